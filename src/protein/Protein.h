@@ -1,0 +1,59 @@
+#ifndef VARN_PROTEIN_PROTEIN_H
+#define VARN_PROTEIN_PROTEIN_H
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "protein/Chain.h"
+
+namespace Protein {
+
+// One structure: chains by chain id, the input lines kept for the writer and the REMARK lines by number.
+class Protein {
+public:
+    explicit Protein(std::string const& proteinId) : proteinId(proteinId) {}
+    virtual ~Protein();
+    Protein(Protein const&) = delete;
+    Protein& operator=(Protein const&) = delete;
+
+    std::string const& getProteinId() const { return proteinId; }
+
+    // The existing chain with this id, or a new empty one.
+    Chain& addChain(char chainId);
+    bool containsChain(char chainId) const { return chains.count(chainId) != 0; }
+    // Throws std::out_of_range when absent.
+    Chain& getChain(char chainId) const { return *chains.at(chainId); }
+    // Ascending chain-id order; every stage processes chains in this order.
+    std::map<char, std::unique_ptr<Chain>> const& getChains() const { return chains; }
+    // Residues of all chains, missing residues included.
+    unsigned long size() const;
+
+    void addPDBLine(std::string const& line) { pdbLines.push_back(line); }
+    std::vector<std::string> const& getPDBLines() const { return pdbLines; }
+
+    void addRemarkLine(unsigned long number, std::string const& line) { remarks[number].push_back(line); }
+    void removeRemark(unsigned long number) { remarks.erase(number); }
+    bool hasRemark(unsigned long number) const { return remarks.count(number) != 0; }
+    // Throws std::out_of_range when absent.
+    std::vector<std::string> const& getRemarkLines(unsigned long const& number) const { return remarks.at(number); }
+    std::map<unsigned long, std::vector<std::string>> const& getRemarks() const { return remarks; }
+
+    std::vector<std::unique_ptr<Pocket>> const& getPockets() const { return pockets; }
+    // A new pocket of the given residue ids per chain; absent chains or ids throw std::out_of_range.
+    Pocket& addPocket(std::unordered_map<char, std::unordered_set<unsigned long>> const& residueIds);
+
+private:
+    std::string proteinId;
+    std::map<char, std::unique_ptr<Chain>> chains;
+    std::vector<std::unique_ptr<Pocket>> pockets;
+    std::vector<std::string> pdbLines;
+    std::map<unsigned long, std::vector<std::string>> remarks;
+};
+
+} // namespace Protein
+
+#endif

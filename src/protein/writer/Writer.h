@@ -1,0 +1,19 @@
+#ifndef VARN_PROTEIN_WRITER_WRITER_H
+#define VARN_PROTEIN_WRITER_WRITER_H
+
+#include <string>
+
+#include "protein/Protein.h"
+
+namespace Protein::Writer {
+
+// Writes a protein (or a file derived from it) to a path.
+class Writer {
+public:
+    virtual ~Writer() = default;
+    virtual void write(std::string const& path, Protein const& protein) const = 0;
+};
+
+} // namespace Protein::Writer
+
+#endif

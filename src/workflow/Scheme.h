@@ -1,0 +1,47 @@
+#ifndef VARN_WORKFLOW_SCHEME_H
+#define VARN_WORKFLOW_SCHEME_H
+
+#include <memory>
+#include <string>
+
+#include "argument/Arguments.h"
+#include "protein/Protein.h"
+
+// The interfaces through which the workflow runs a scheme. Processing operations are const and keep no state
+// between calls: one object serves every thread of a run at once.
+namespace Workflow::Scheme {
+
+class Parser {
+public:
+    virtual ~Parser() = default;
+    // Null means the file is skipped without a message.
+    virtual std::unique_ptr<Protein::Protein> parse(std::string const& path) const = 0;
+};
+
+// Every assignment stage is a classifier, so stages compose into a scheme's classifier and run alone.
+class Classifier {
+public:
+    virtual ~Classifier() = default;
+    virtual void classify(Protein::Protein& protein) const = 0;
+};
+
+class Writer {
+public:
+    virtual ~Writer() = default;
+    virtual void write(std::string const& path, Protein::Protein const& protein) const = 0;
+};
+
+class Scheme {
+public:
+    virtual std::unique_ptr<Parser> parser(Argument::Arguments const& arguments) const = 0;
+    virtual std::unique_ptr<Classifier> classifier(Argument::Arguments const& arguments) const = 0;
+    virtual std::unique_ptr<Writer> writer(Argument::Arguments const& arguments) const = 0;
+    virtual void usage() const = 0;
+
+protected:
+    ~Scheme() = default;
+};
+
+} // namespace Workflow::Scheme
+
+#endif
