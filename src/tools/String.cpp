@@ -1,0 +1,29 @@
+#include "tools/String.h"
+
+#include <sstream>
+
+namespace Tools::String {
+
+namespace {
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+} // namespace
+
+void rtrim(std::string& text) {
+    std::size_t end = text.size();
+    while (end > 0 && isSpace(text[end - 1])) --end;
+    text.erase(end);
+}
+
+void ltrim(std::string& text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && isSpace(text[begin])) ++begin;
+    text.erase(0, begin);
+}
+
+void splitByWhitespace(std::vector<std::string>& tokens, std::string const& text) {
+    std::istringstream stream(text);
+    std::string token;
+    while (stream >> token) tokens.push_back(token);
+}
+
+} // namespace Tools::String

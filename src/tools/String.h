@@ -1,0 +1,18 @@
+#ifndef VARN_TOOLS_STRING_H
+#define VARN_TOOLS_STRING_H
+
+#include <string>
+#include <vector>
+
+namespace Tools::String {
+
+// Removes trailing white space (blank, tab, line feed, vertical tab, form feed, carriage return) in place.
+void rtrim(std::string& text);
+// Removes leading white space in place.
+void ltrim(std::string& text);
+// Appends every maximal run of non-white-space characters of the text to tokens.
+void splitByWhitespace(std::vector<std::string>& tokens, std::string const& text);
+
+} // namespace Tools::String
+
+#endif
