@@ -24,20 +24,20 @@ namespace {
 
 using Protein::Atom;
 
-struct ResidueSpec {
+struct ResidueEntry {
     char const* name;
     int sequenceNumber;
     char insertionCode;
     std::optional<Geometry::Point> hydrogen;
 };
 
-void addChain(Protein::Protein& protein, char chainId, std::vector<ResidueSpec> const& residues) {
+void addChain(Protein::Protein& protein, char chainId, std::vector<ResidueEntry> const& residues) {
     Protein::Chain& chain = protein.addChain(chainId);
     double x = 0.0;
-    for (ResidueSpec const& spec : residues) {
-        Protein::Residue& residue = chain.addResidue(spec.name, spec.sequenceNumber, spec.insertionCode);
+    for (ResidueEntry const& entry : residues) {
+        Protein::Residue& residue = chain.addResidue(entry.name, entry.sequenceNumber, entry.insertionCode);
         for (char const* atom : {"N", "CA", "C", "O"}) residue.addAtom(x += 1.0, 0.0, 0.0, atom, 20.0);
-        if (spec.hydrogen) residue.addAtom(spec.hydrogen->getX(), spec.hydrogen->getY(), spec.hydrogen->getZ(), "H", 20.0);
+        if (entry.hydrogen) residue.addAtom(entry.hydrogen->getX(), entry.hydrogen->getY(), entry.hydrogen->getZ(), "H", 20.0);
     }
 }
 
