@@ -163,16 +163,16 @@ std::string padded(std::string text) { return text.append(80 - text.size(), ' ')
 
 INSTANTIATE_TEST_SUITE_P(
     PDBWriter, PDBWriterWalk,
-    testing::Values(Walk{"NoStoredLines", {}, {}},
-                    // Title lines only: no REMARK block and no records.
-                    Walk{"TitleOnly", {"HEADER    X", "TITLE     Y"}, {"HEADER    X", "TITLE     Y"}},
-                    // Without a SHEET line or a following section no HELIX, SHEET or TURN record is written.
-                    Walk{"NoSecondaryStructureSection",
-                         {"HEADER    X", "SEQRES   1 A    1  MET", "END"},
-                         {"HEADER    X", padded("REMARK   2 RESOLUTION. 2.00 ANGSTROMS."),
-                          padded("REMARK 650 HELIX text"), padded("REMARK 650"), padded("REMARK 700 SHEET"),
-                          "REMARK 750 A remark text that is longer than sixty-nine characters, so the line grows.",
-                          "SEQRES   1 A    1  MET", "END"}}),
+    testing::Values(
+        // Title lines only: no REMARK block and no records.
+        Walk{"TitleOnly", {"HEADER    X", "TITLE     Y"}, {"HEADER    X", "TITLE     Y"}},
+        // Without a SHEET line or a following section no HELIX, SHEET or TURN record is written.
+        Walk{"NoSecondaryStructureSection",
+             {"HEADER    X", "SEQRES   1 A    1  MET", "END"},
+             {"HEADER    X", padded("REMARK   2 RESOLUTION. 2.00 ANGSTROMS."), padded("REMARK 650 HELIX text"),
+              padded("REMARK 650"), padded("REMARK 700 SHEET"),
+              "REMARK 750 A remark text that is longer than sixty-nine characters, so the line grows.",
+              "SEQRES   1 A    1  MET", "END"}}),
     [](testing::TestParamInfo<Walk> const& info) { return std::string(info.param.name); });
 
 TEST(PDBWriter, EmptyInputGivesEmptyFile) {
