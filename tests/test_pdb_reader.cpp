@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "criteria/HAtomCriterion.h"
 #include "protein/parser/PDB.h"
+#include "TempDirectory.h"
 
 namespace {
 
@@ -19,26 +17,16 @@ using Protein::Parser::PDB;
 
 std::string const dataDir = VARN_TEST_DATA;
 
-// A temporary file holding the given text, removed at the end of the test.
-class TempFile {
-public:
+// A file holding the given text in a fresh directory, removed at the end of the test.
+struct TempFile {
     explicit TempFile(std::string const& text, std::string const& name = "input.pdb") {
-        std::string const test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::string safeTest = test;
-        std::replace(safeTest.begin(), safeTest.end(), '/', '_');
-        directory = std::filesystem::temp_directory_path() /
-                    ("varn_reader_" + std::to_string(getpid()) + "_" + safeTest + "_" + std::to_string(counter++));
-        std::filesystem::path const file = directory / name;
+        std::filesystem::path const file = directory.path / name;
         std::filesystem::create_directories(file.parent_path());
         path = file.string();
-        std::ofstream(path, std::ios::binary) << text;
+        writeFile(path, text);
     }
-    ~TempFile() { std::filesystem::remove_all(directory); }
+    TempDirectory directory;
     std::string path;
-
-private:
-    static inline int counter = 0;
-    std::filesystem::path directory;
 };
 
 struct Settings {
