@@ -11,7 +11,6 @@ Python 3 standard library only.
 """
 
 import itertools
-import math
 import os
 import random
 import sys
