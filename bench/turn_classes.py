@@ -4,7 +4,9 @@
     python3 bench/turn_classes.py [--maps PREFIX] [--pdb DIR] [--dssp TSV] [--varn DIR] [--jobs N]
 
 For every ".pdb" file of DIR (default /work/shared/pdb) it reads the first model's backbone, places the amide
-hydrogens, finds the normal, reverse and open turns as the main scheme's turn stage does, and classifies each
+hydrogens, finds the normal, reverse and open turns as the main scheme's turn stage does (except that residues
+which the program's reader reads as missing by their name, such as modified residues and caps, count as
+present here), and classifies each
 turn by the nearest neuron of the map of its category and length (maps under PREFIX, default
 data/maps/varn/). With --varn DIR it takes the turns and classes instead from the TURN records of the files
 that varn wrote to DIR. It then compares the classes with the DSSP assignment (TSV with the columns file,
@@ -488,22 +490,26 @@ def share(hits, total):
 
 
 def figures(rows, dssp, out):
+    def line(label, members, wanted):
+        print("  %-52s %s" % (label + ":", share(sum(row[4] == wanted for row in members), len(members))), file=out)
+
+    def all_coded(row, keys, code):
+        return all(c == code for c in dssp.of(row, keys))
+
     def report(map_name, wanted, code, label):
         selected = [row for row in rows if row[2] == map_name and row[3]]
-        inside = [row for row in selected if all(c == code for c in dssp.of(row, row[3][1:-1]))]
-        strict = [row for row in selected if all(c == code for c in dssp.of(row, row[3]))]
-        outside = [row for row in selected if not set(dssp.of(row, row[3])) & (HELIX_CODES | {code})]
-        hits = [row for row in selected if row[4] == wanted]
-        own = [row for row in inside if row[5] == wanted]
-        print("%s class %d (%s):" % (map_name, wanted, label), file=out)
-        print("  turns whose inner residues are all %s:  %s" % (code, share(sum(r[4] == wanted for r in inside), len(inside))), file=out)
+        inside = [row for row in selected if all_coded(row, row[3][1:-1], code)]
+        codes = "".join(sorted(HELIX_CODES | {code}))
+        print("%s class %d (%s), share of the turns in the class:" % (map_name, wanted, label), file=out)
+        line("turns whose inner residues are all %s" % code, inside, wanted)
         if inside and inside[0][5] is not None:
-            print("    of these, in the class's own conformation:  %s" % share(sum(r[4] == wanted for r in own), len(own)), file=out)
-        print("  turns whose residues are all %s:        %s" % (code, share(sum(r[4] == wanted for r in strict), len(strict))), file=out)
-        print("  turns with no residue in %-4s:        %s" % ("".join(sorted(HELIX_CODES | {code})),
-                                                         share(sum(r[4] == wanted for r in outside), len(outside))), file=out)
-        print("  class %d turns whose inner residues are all %s: %s" % (
-            wanted, code, share(sum(all(c == code for c in dssp.of(r, r[3][1:-1])) for r in hits), len(hits))), file=out)
+            line("  of these, in the class's own conformation", [row for row in inside if row[5] == wanted], wanted)
+        line("turns whose residues are all %s" % code, [row for row in selected if all_coded(row, row[3], code)], wanted)
+        line("turns with no residue in %s" % codes,
+             [row for row in selected if not set(dssp.of(row, row[3])) & set(codes)], wanted)
+        hits = [row for row in selected if row[4] == wanted]
+        print("  %-52s %s" % ("class %d turns whose inner residues are all %s:" % (wanted, code), share(
+            sum(all_coded(row, row[3][1:-1], code) for row in hits), len(hits))), file=out)
 
     report("normal-5", 1, "H", "right-handed alpha")
     report("normal-4", 1, "G", "right-handed 3-10")
@@ -511,11 +517,24 @@ def figures(rows, dssp, out):
     report("open-4", 9, "P", "polyproline II")
     far = [row for row in rows if row[2] == "normal-5"]
     far = [row for row in far if (lambda codes: codes is not None and not set(codes) & HELIX_CODES)(dssp.around(row, 3))]
-    ones = [row for row in far if row[4] == 1]
-    print("normal-5 turns with no residue in GHI within 3 residues: class 1 %s" % share(len(ones), len(far)), file=out)
-    if ones and ones[0][6] is not None:
-        print("  of these class 1 turns, inner residues all in the right-handed helical region: %s" % share(
-            sum(row[6] == "AAA" for row in ones), len(ones)), file=out)
+    print("normal-5 class 1 far from helices, share of the turns in the class:", file=out)
+    line("turns with no H, G or I within 3 residues", far, 1)
+    if far and far[0][6] is not None:
+        line("  of these, with an inner residue not right-handed", [row for row in far if row[6] != "AAA"], 1)
+
+
+# The classes that the helix stages select as whole helical turns (not the blocking classes).
+HELICAL_CLASSES = (("normal-3", 1), ("normal-3", 2), ("normal-4", 1), ("normal-4", 3), ("normal-5", 1),
+                   ("normal-5", 9), ("normal-6", 2), ("open-4", 2), ("open-4", 9), ("open-4", 15), ("open-5", 1),
+                   ("open-5", 46), ("open-6", 4))
+
+
+def strays(rows, out):
+    """Turns in a helical class whose conformation the class table puts elsewhere."""
+    print("turns of the helical classes whose conformation belongs to another class:", file=out)
+    for map_name, index in HELICAL_CLASSES:
+        members = [row for row in rows if row[2] == map_name and row[4] == index]
+        print("  %-9s %2d %s" % (map_name, index, share(sum(row[5] != index for row in members), len(members))), file=out)
 
 
 def agreement(rows, out):
@@ -552,6 +571,7 @@ def main():
     own = [row for rows, _ in results for row in rows]
     print("Turns found and classified here: %d in %d files" % (len(own), len(paths)))
     figures(own, dssp, sys.stdout)
+    strays(own, sys.stdout)
     agreement(own, sys.stdout)
     if args.varn:
         varn = [row for _, rows in results for row in rows]

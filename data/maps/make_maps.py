@@ -5,16 +5,13 @@
 
 OUTPUT_DIR defaults to data/maps/varn/ beside this script. The maps are built from two tables beside this
 script: basins.tsv (backbone conformations) and classes.tsv (the classes of every map, each with the
-conformations of its prototype neurons). Every prototype becomes one neuron, followed by its jittered
-copies; the jitter is seeded by the map's name, so the files come out byte for byte the same on every run.
-Python 3 standard library only.
+conformations of its prototype neurons). Every prototype becomes one neuron, so the files come out byte for
+byte the same on every run. Python 3 standard library only.
 """
 
 import itertools
 import os
-import random
 import sys
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -24,7 +21,6 @@ MAP_NAMES = tuple("%s-%d" % (category, length) for category, lengths in CATEGORI
 
 # The TURN record holds the comment "<category>_<length> <class name>" in 27 columns.
 COMMENT_WIDTH = 27
-OMEGA_SD = 5.0
 TRANS, CIS = 180.0, 0.0
 BONDS = {"-": False, "~": True}  # peptide bond of a pattern: trans or cis
 HELICAL_REGION = "A"
@@ -66,7 +62,6 @@ class Basin:
         self.code = row["code"]
         self.phi = float(row["phi"])
         self.psi = float(row["psi"])
-        self.sd = float(row["sd"])
         self.region = row["region"]
         self.conformation = row["conformation"]
 
@@ -141,10 +136,10 @@ class TurnMap:
                 raise ValueError("%s: class name %r does not fit the TURN comment" % (name, class_name))
         # Conformations (by region) that a named class claims; class 0 only covers what no class claims.
         self.region_classes = {}
-        self.prototypes = []  # (class index, basin codes, cis flags, jittered copies)
+        self.prototypes = []  # (class index, basin codes, cis flags), in class order
+        listed = set()
         for row in sorted(rows, key=lambda row: int(row["index"]) == 0):
             index = int(row["index"])
-            copies = int(row["copies"])
             for text in row["patterns"].split():
                 pattern = Pattern(text, self.shape, basins)
                 for codes in pattern.combinations():
@@ -154,38 +149,26 @@ class TurnMap:
                         if index == 0:
                             continue
                         raise ValueError("%s: %s claimed by classes %d and %d" % (name, text, owner, index))
-                    self.prototypes.append((index, codes, pattern.cis, copies))
+                    if (codes, pattern.cis) not in listed:
+                        listed.add((codes, pattern.cis))
+                        self.prototypes.append((index, codes, pattern.cis))
         self.prototypes.sort(key=lambda prototype: prototype[0])
 
-    def angles(self, codes, cis, basins, jitter=None):
-        """The angle run of one conformation, optionally jittered by a random source."""
-
-        def shift(sd):
-            return jitter.gauss(0.0, sd) if jitter else 0.0
-
-        def wrap(angle):
-            return (angle + 180.0) % 360.0 - 180.0
-
-        omegas = [wrap((CIS if flag else TRANS) + shift(OMEGA_SD)) for flag in cis]
+    def angles(self, codes, cis, basins):
+        """The angle run of one conformation in degrees."""
+        omegas = [CIS if flag else TRANS for flag in cis]
         run = []
         if self.shape[1]:
             run.append(omegas.pop(0))
         for position, code in enumerate(codes):
-            basin = basins[code]
-            run += [wrap(basin.phi + shift(basin.sd)), wrap(basin.psi + shift(basin.sd))]
+            run += [basins[code].phi, basins[code].psi]
             if omegas and (self.shape[1] or position < len(codes) - 1):
                 run.append(omegas.pop(0))
         return run
 
     def neurons(self, basins):
         """(class index, feature vector) of every neuron in file order."""
-        jitter = random.Random(zlib.crc32(self.name.encode("ascii")))
-        result = []
-        for index, codes, cis, copies in self.prototypes:
-            result.append((index, features(self.angles(codes, cis, basins))))
-            for _ in range(copies):
-                result.append((index, features(self.angles(codes, cis, basins, jitter))))
-        return result
+        return [(index, features(self.angles(codes, cis, basins))) for index, codes, cis in self.prototypes]
 
 
 def load_maps(basins=None):
