@@ -5,8 +5,8 @@
 
 OUTPUT_DIR defaults to data/maps/varn/ beside this script. The maps are built from two tables beside this
 script: basins.tsv (backbone conformations) and classes.tsv (the classes of every map, each with the
-conformations of its prototype neurons). Every prototype becomes one neuron, so the files come out byte for
-byte the same on every run. Python 3 standard library only.
+conformations of its prototype neurons). Every prototype becomes one neuron, in class order; the output is the
+same byte for byte on every run. Python 3 standard library only.
 """
 
 import itertools
@@ -49,21 +49,19 @@ def read_table(name):
         lines = [line.rstrip("\n") for line in table if line.strip() and not line.startswith("#")]
     header = lines[0].split("\t")
     rows = []
-    for number, line in enumerate(lines[1:], 2):
+    for line in lines[1:]:
         fields = line.split("\t")
         if len(fields) != len(header):
-            raise ValueError("%s: row %d has %d fields, expected %d" % (name, number, len(fields), len(header)))
+            raise ValueError("%s: %d fields instead of %d in %r" % (name, len(fields), len(header), line))
         rows.append(dict(zip(header, fields)))
     return rows
 
 
 class Basin:
     def __init__(self, row):
-        self.code = row["code"]
         self.phi = float(row["phi"])
         self.psi = float(row["psi"])
         self.region = row["region"]
-        self.conformation = row["conformation"]
 
 
 def load_basins():
@@ -100,7 +98,8 @@ class Pattern:
         self.cis = tuple(BONDS[tokens[i]] for i in bond_positions)
         self.residues = [tokens[i] for i in range(len(tokens)) if i not in bond_positions]
         for token in self.residues:
-            if not (token.isupper() and all(code in basins for code in token)) and not (len(token) == 1 and token.islower()):
+            known = token.isupper() and all(code in basins for code in token)
+            if not known and not (len(token) == 1 and token.islower()):
                 raise ValueError("pattern %r: unknown residue %r" % (text, token))
         self.nonhelical = "".join(code for code, basin in basins.items() if basin.region != HELICAL_REGION)
 
@@ -180,17 +179,12 @@ def load_maps(basins=None):
     return {name: TurnMap(name, [row for row in rows if row["map"] == name], basins) for name in MAP_NAMES}
 
 
-def number(value):
-    text = "%.1f" % value
-    return "0.0" if text == "-0.0" else text
-
-
 def write_map(directory, turn_map, basins):
     neurons = turn_map.neurons(basins)
     weights = ["# %s: default turn map of varn, written by make_maps.py" % turn_map.name,
                "%% 1 %d" % len(neurons),
                "%% %d" % len(neurons[0][1])]
-    weights += ["\t".join(number(value) for value in vector) for _, vector in neurons]
+    weights += ["\t".join("%.1f" % value for value in vector) for _, vector in neurons]
     mask = ["%% %d" % len(neurons)]
     mask += ["%%%d\t%s" % (index, name) for index, name in enumerate(turn_map.class_names)]
     mask += ["%d\t%d" % (neuron, index) for neuron, (index, _) in enumerate(neurons)]
