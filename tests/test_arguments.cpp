@@ -75,6 +75,8 @@ struct ParseFailure {
     std::string message;
 };
 
+void PrintTo(ParseFailure const& failure, std::ostream* out) { *out << testing::PrintToString(failure.items); }
+
 class ArgumentsFailure : public testing::TestWithParam<ParseFailure> {};
 
 TEST_P(ArgumentsFailure, ReportsTheItem) {

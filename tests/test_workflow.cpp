@@ -263,8 +263,11 @@ TEST(Workflow, SchemePartsThatCannotBeCreated) {
 TEST(Workflow, UnopenableInputDirectoryEndsTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempDir const dir;
-    std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
+    std::string const in = dir.mkdir("in"), out = dir.mkdir("out"), empty = dir.mkdir("empty");
     auto const runWithoutDescriptors = [&] {
+        // The same roads once with descriptors to spare, for checking tools that open files on first use.
+        runProgram({empty, out, "1"});
+        runProgram({empty, dir.write("file.pdb"), "1"});
         // Leave no descriptor free, so that the directory cannot be opened.
         rlimit saved;
         getrlimit(RLIMIT_NOFILE, &saved);
