@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "TestSupport.h"
 #include "argument/Arguments.h"
 #include "argument/Exception.h"
 #include "tools/File.h"

@@ -1,5 +1,5 @@
-#ifndef VARN_TESTS_TEMPDIR_H
-#define VARN_TESTS_TEMPDIR_H
+#ifndef VARN_TESTS_TESTSUPPORT_H
+#define VARN_TESTS_TESTSUPPORT_H
 
 #include <unistd.h>
 
@@ -62,5 +62,18 @@ public:
 private:
     std::filesystem::path previous;
 };
+
+// What a run of the program left on its two streams, and its exit status.
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// One drawing of the progress bar.
+inline std::string bar(std::string const& percent, int cells) {
+    return std::string(3 - percent.size(), ' ') + percent + "% [" + std::string(cells, '=') +
+           std::string(50 - cells, ' ') + "]\r";
+}
 
 #endif
