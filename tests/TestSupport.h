@@ -1,50 +1,25 @@
 #ifndef VARN_TESTS_TESTSUPPORT_H
 #define VARN_TESTS_TESTSUPPORT_H
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 
-// A fresh directory under the system's temporary directory, removed with everything in it at the end.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "varn-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path = pattern + "/";
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempDir(TempDir const&) = delete;
-    TempDir& operator=(TempDir const&) = delete;
+#include "TempDirectory.h"
 
-    // The directory path, ending in "/".
-    std::string const& str() const { return path; }
+// A temporary directory named the way the program names directories, with a final "/".
+class TempDir : public TempDirectory {
+public:
+    std::string str() const { return path.string() + "/"; }
 
     std::string write(std::string const& name, std::string const& content = "x\n") const {
-        std::ofstream(path + name) << content;
-        return path + name;
+        writeFile(file(name), content);
+        return file(name);
     }
     std::string mkdir(std::string const& name) const {
-        std::filesystem::create_directories(path + name);
-        return path + name + "/";
+        std::filesystem::create_directories(path / name);
+        return file(name) + "/";
     }
-
-private:
-    std::string path;
 };
-
-inline std::string readFile(std::string const& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Changes the working directory for one scope.
 class WorkingDir {
