@@ -2,9 +2,9 @@
 
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +37,22 @@ std::vector<std::string> lines(std::string const& text) {
     return result;
 }
 
+// Whether the text has the shape: 'A' an upper-case letter, 'a' a lower-case letter, '9' a digit, '_' a digit
+// or a blank, any other character itself.
+bool hasShape(std::string const& text, std::string const& shape) {
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto const c = static_cast<unsigned char>(text[i]);
+        bool const fits = shape[i] == 'A'   ? std::isupper(c)
+                          : shape[i] == 'a' ? std::islower(c)
+                          : shape[i] == '9' ? std::isdigit(c)
+                          : shape[i] == '_' ? c == ' ' || std::isdigit(c)
+                                            : c == static_cast<unsigned char>(shape[i]);
+        if (!fits) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(Program, HelpText) {
@@ -49,9 +65,7 @@ TEST(Program, HelpText) {
         std::string const want = i < expected.size() ? expected[i] : "<end of text>";
         std::string const got = i < actual.size() ? actual[i] : "<end of text>";
         if (want == "Date:    <build date and time>") {
-            EXPECT_TRUE(std::regex_match(got, std::regex("Date:    [A-Z][a-z]{2} [ 123][0-9] [0-9]{4} "
-                                                         "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
-                << got;
+            EXPECT_TRUE(hasShape(got, "Date:    Aaa _9 9999 99:99:99")) << got;
             continue;
         }
         ASSERT_EQ(got, want) << "first difference in line " << i + 1;
