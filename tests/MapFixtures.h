@@ -1,10 +1,8 @@
 #ifndef VARN_TESTS_MAPFIXTURES_H
 #define VARN_TESTS_MAPFIXTURES_H
 
-// Crafted self-organizing map files for the turn stage's tests, written into a scratch directory.
+// Crafted self-organizing map files for the turn stage's tests.
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,35 +11,6 @@
 #include <vector>
 
 namespace MapFixtures {
-
-// A directory that lives as long as the object.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "varn-turn-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch directory");
-        path = pattern + "/";
-    }
-    ~ScratchDir() { std::filesystem::remove_all(path); }
-    ScratchDir(ScratchDir const&) = delete;
-    ScratchDir& operator=(ScratchDir const&) = delete;
-
-    std::string const& getPath() const { return path; }
-
-private:
-    std::string path;
-};
-
-inline void writeFile(std::string const& path, std::string const& text) {
-    std::ofstream(path) << text;
-}
-
-inline std::string readFile(std::string const& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // One row of neurons; neuron n has weights[n] and class classes[n].
 struct Map {
@@ -61,8 +30,8 @@ inline void writeMap(std::string const& prefix, Map const& map) {
     classes << "%" << map.weights.size() << "\n";
     for (std::size_t k = 0; k < map.classNames.size(); ++k) classes << "%" << k + 1 << "\t" << map.classNames[k] << "\n";
     for (std::size_t n = 0; n < map.classes.size(); ++n) classes << n << "\t" << map.classes[n] << "\n";
-    writeFile(prefix + ".wts", weights.str());
-    writeFile(prefix + ".cmx", classes.str());
+    std::ofstream(prefix + ".wts") << weights.str();
+    std::ofstream(prefix + ".cmx") << classes.str();
 }
 
 using Key = std::pair<int, unsigned long>; // category, length

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MapFixtures.h"
+#include "TestSupport.h"
 #include "TurnFixtures.h"
 #include "schemes/travo/classifier/turn/Classes.h"
 #include "schemes/varn/classifier/turn/Classes.h"
@@ -16,7 +17,6 @@ using BaseClasses = Schemes::TRAVO::Classifier::Turn::Classes;
 using MainClasses = Schemes::VARN::Classifier::Turn::Classes;
 using Categories = Schemes::TRAVO::Classifier::Turn::Categories;
 using Record = Categories::Turn;
-using MapFixtures::ScratchDir;
 
 namespace {
 
@@ -50,8 +50,8 @@ std::string loadFailure(std::string const& prefix) {
 } // namespace
 
 TEST(TurnClasses, MapFilesAreNamedFromThePrefixAndLoadedInOrder) {
-    ScratchDir dir;
-    std::string const& d = dir.getPath();
+    TempDir dir;
+    std::string const& d = dir.str();
     EXPECT_EQ(loadFailure(d + "maps/"), "stream: File not found: " + d + "maps/normal-3.cmx");
 
     // Without a trailing slash the prefix is part of the file names.
@@ -65,7 +65,7 @@ TEST(TurnClasses, MapFilesAreNamedFromThePrefixAndLoadedInOrder) {
     EXPECT_EQ(loadFailure(d + "maps"), "stream: File not found: " + d + "mapsreverse-4.cmx");
 
     MapFixtures::writeMapSet(d + "maps", 2);
-    MapFixtures::writeFile(d + "mapsnormal-4.cmx", "%1\n");
+    dir.write("mapsnormal-4.cmx", "%1\n");
     EXPECT_EQ(loadFailure(d + "maps"), "runtime: Error loading ESOM files " + d + "mapsnormal-4.cmx " + d +
                                            "mapsnormal-4.wts: No class lines in class mask file.");
 }
@@ -83,10 +83,10 @@ TEST_P(TorsionRun, InDegrees) {
     RunCase const& c = GetParam();
     Protein::Chain chain('A', "test");
     TurnFixtures::addBackbone(chain, torsions, true);
-    ScratchDir dir;
-    MapFixtures::writeMapSet(dir.getPath(), c.mainScheme ? 2 : 1);
-    std::unique_ptr<BaseClasses> const classes = c.mainScheme ? std::make_unique<MainClasses>(dir.getPath())
-                                                              : std::make_unique<BaseClasses>(dir.getPath());
+    TempDir dir;
+    MapFixtures::writeMapSet(dir.str(), c.mainScheme ? 2 : 1);
+    std::unique_ptr<BaseClasses> const classes = c.mainScheme ? std::make_unique<MainClasses>(dir.str())
+                                                              : std::make_unique<BaseClasses>(dir.str());
     std::vector<double> angles{99.0};
     classes->getTorsionAngles(angles, chain, c.turn);
     ASSERT_EQ(angles.size(), c.expected.size() + 1);
@@ -117,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](testing::TestParamInfo<RunCase> const& info) { return info.param.name; });
 
 TEST(TurnClasses, FeatureTransforms) {
-    ScratchDir dir;
-    MapFixtures::writeMapSet(dir.getPath(), 2);
-    MainClasses const main(dir.getPath());
+    TempDir dir;
+    MapFixtures::writeMapSet(dir.str(), 2);
+    MainClasses const main(dir.str());
     std::vector<double> features{-180.0, -135.0, -90.0, 0.0, 90.0, 180.0, -200.0, 45.0};
     main.jigsawTransformTorsionAngles(features);
     EXPECT_EQ(features, (std::vector<double>{0, 90, 45, 45, 90, 0, 180, 90, 90, 180, 0, 90, 380, 470, 135, 135}));
@@ -136,9 +136,9 @@ TEST(TurnClasses, FeatureTransforms) {
 TEST(TurnClasses, MainSchemeClassifiesByNearestNeuron) {
     Protein::Chain chain('A', "test");
     TurnFixtures::addBackbone(chain, torsions, true);
-    ScratchDir dir;
-    MapFixtures::writeMapSet(dir.getPath(), 2);
-    MainClasses const probe(dir.getPath());
+    TempDir dir;
+    MapFixtures::writeMapSet(dir.str(), 2);
+    MainClasses const probe(dir.str());
     std::vector<double> features;
     Record turn = record(Categories::REVERSE, 2, 3, Atom::O);
     probe.getTorsionAngles(features, chain, turn);
@@ -148,9 +148,9 @@ TEST(TurnClasses, MainSchemeClassifiesByNearestNeuron) {
     // The turn's own features lie in the neuron of the third class line.
     std::vector<double> shifted = features;
     for (double& f : shifted) f += 50.0;
-    MapFixtures::writeMap(dir.getPath() + "reverse-2",
+    MapFixtures::writeMap(dir.str() + "reverse-2",
                           {{std::vector<double>(10, 0.0), features, shifted}, {0, 2, 1}, {"A", "B", "C"}});
-    MainClasses const classes(dir.getPath());
+    MainClasses const classes(dir.str());
     std::vector<Record> turns{turn, record(Categories::NORMAL, 1, 3), record(Categories::OPEN, 2, 7)};
     classes.classify(turns, chain);
     EXPECT_EQ(turns[0].classification, 2u);
@@ -167,8 +167,8 @@ TEST(TurnClasses, MainSchemeClassifiesByNearestNeuron) {
 TEST(TurnClasses, SecondSchemeNeedsMeansAndDeviations) {
     Protein::Chain chain('A', "test");
     TurnFixtures::addBackbone(chain, torsions, true);
-    ScratchDir dir;
-    std::string const& d = dir.getPath();
+    TempDir dir;
+    std::string const& d = dir.str();
     MapFixtures::writeMapSet(d, 1);
     std::vector<Record> turns{record(Categories::NORMAL, 1, 3)};
     try {
@@ -179,7 +179,7 @@ TEST(TurnClasses, SecondSchemeNeedsMeansAndDeviations) {
     }
 
     // Trailing white space and carriage returns are dropped; further lines are not read.
-    MapFixtures::writeFile(d + "normal-3.msd", "1\t2\t3\t4 \r\n2\t2\t2\t0.5\r\nignored\n");
+    dir.write("normal-3.msd", "1\t2\t3\t4 \r\n2\t2\t2\t0.5\r\nignored\n");
     BaseClasses const classes(d);
     std::vector<double> angles{3.0, 2.0, 1.0, 5.0};
     classes.zTransformTorsionAngles(angles, turns[0]);
@@ -190,6 +190,6 @@ TEST(TurnClasses, SecondSchemeNeedsMeansAndDeviations) {
     EXPECT_EQ(turns[0].comment, "normal_3 only");
 
     // One line gives means only.
-    MapFixtures::writeFile(d + "normal-3.msd", "1\t2\t3\t4\n");
+    dir.write("normal-3.msd", "1\t2\t3\t4\n");
     EXPECT_THROW(BaseClasses(d).classify(turns, chain), std::out_of_range);
 }

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "MapFixtures.h"
+#include "TestSupport.h"
 #include "TurnFixtures.h"
 #include "protein/Protein.h"
 #include "schemes/travo/classifier/turn/Classifier.h"
 #include "schemes/varn/classifier/turn/Classes.h"
 #include "schemes/varn/classifier/turn/Classifier.h"
 
-using MapFixtures::ScratchDir;
 using MainClassifier = Schemes::VARN::Classifier::Turn::Classifier;
 using BaseClassifier = Schemes::TRAVO::Classifier::Turn::Classifier;
 using Categories = Schemes::TRAVO::Classifier::Turn::Categories;
@@ -59,14 +59,14 @@ std::string constructionFailure(std::string const& prefix, bool mainScheme) {
 } // namespace
 
 TEST(TurnClassifier, WithoutMapFilesConstructionFailsOnTheFirstFile) {
-    ScratchDir dir;
+    TempDir dir;
     for (bool mainScheme : {true, false})
-        EXPECT_EQ(constructionFailure(dir.getPath(), mainScheme), "File not found: " + dir.getPath() + "normal-3.cmx");
+        EXPECT_EQ(constructionFailure(dir.str(), mainScheme), "File not found: " + dir.str() + "normal-3.cmx");
 }
 
 TEST(TurnClassifier, HelixTurnsAreFoundClassifiedAndAdded) {
-    ScratchDir dir;
-    std::string const& d = dir.getPath();
+    TempDir dir;
+    std::string const& d = dir.str();
     MapFixtures::writeMapSet(d, 2);
     TurnFixtures::Torsions const helix{-57.0, -47.0, 180.0};
     TurnFixtures::Torsions const strand{-120.0, 130.0, 180.0};
@@ -117,8 +117,8 @@ TEST(TurnClassifier, HelixTurnsAreFoundClassifiedAndAdded) {
 }
 
 TEST(TurnClassifier, SecondSchemeDropsNoTypeTurns) {
-    ScratchDir dir;
-    MapFixtures::writeMapSet(dir.getPath(), 1);
+    TempDir dir;
+    MapFixtures::writeMapSet(dir.str(), 1);
     Protein::Chain chain('A', "test");
     TurnFixtures::addResidues(chain, 10);
     std::vector<Record> const records{
@@ -128,7 +128,7 @@ TEST(TurnClassifier, SecondSchemeDropsNoTypeTurns) {
         {3, Atom::CA, 6, Atom::CA, Categories::OPEN, 0, 5.0, "open_4 a"},
         {3, Atom::CA, 7, Atom::CA, Categories::OPEN, 1, 6.0, "open_5 b"},
         {3, Atom::CA, 8, Atom::CA, Categories::OPEN, 27, 7.0, "open_6 c"}};
-    BaseClassifier(dir.getPath(), true, false).addTurnsToChain(chain, records);
+    BaseClassifier(dir.str(), true, false).addTurnsToChain(chain, records);
     ASSERT_EQ(chain.getTurns().size(), 2u);
     Protein::Turn const& kept = *chain.getTurns()[0];
     EXPECT_EQ(kept.getFrontResidue().getResidueId(), 1u);
@@ -140,12 +140,12 @@ TEST(TurnClassifier, SecondSchemeDropsNoTypeTurns) {
 
     Protein::Chain all('B', "test");
     TurnFixtures::addResidues(all, 10);
-    BaseClassifier(dir.getPath(), false, false).addTurnsToChain(all, records);
+    BaseClassifier(dir.str(), false, false).addTurnsToChain(all, records);
     EXPECT_EQ(all.getTurns().size(), records.size());
 
     Protein::Protein protein("p");
     protein.addRemarkLine(750, "OLD");
-    BaseClassifier(dir.getPath(), true, false).classify(protein);
+    BaseClassifier(dir.str(), true, false).classify(protein);
     EXPECT_EQ(protein.getRemarkLines(750),
               (std::vector<std::string>{"", "TURN", "DETERMINATION METHOD: TRAVO", "IMPLEMENTATION BY VELMARAN"}));
 }
@@ -185,11 +185,11 @@ class AlternatingReport : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(AlternatingReport, RunsOfMoreThanThree) {
     ReportCase const& c = GetParam();
-    ScratchDir maps;
-    MapFixtures::writeMapSet(maps.getPath(), 2);
-    ScratchDir out;
-    MainClassifier const classifier(maps.getPath(), out.getPath());
-    EXPECT_EQ(classifier.getReportPath(), out.getPath() + "alpha-sheets.txt");
+    TempDir maps;
+    MapFixtures::writeMapSet(maps.str(), 2);
+    TempDir out;
+    MainClassifier const classifier(maps.str(), out.str());
+    EXPECT_EQ(classifier.getReportPath(), out.str() + "alpha-sheets.txt");
     Protein::Protein protein("1abc");
     Protein::Chain& chain = protein.addChain('A');
     TurnFixtures::addResidues(chain, 16);
@@ -202,7 +202,7 @@ TEST_P(AlternatingReport, RunsOfMoreThanThree) {
         expected << "\n";
     }
     if (c.runs.empty()) EXPECT_FALSE(std::filesystem::exists(classifier.getReportPath()));
-    else EXPECT_EQ(MapFixtures::readFile(classifier.getReportPath()), expected.str());
+    else EXPECT_EQ(readFile(classifier.getReportPath()), expected.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,13 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](testing::TestParamInfo<ReportCase> const& info) { return info.param.name; });
 
 TEST(TurnClassifier, ReportLinesAreAppended) {
-    ScratchDir maps;
-    MapFixtures::writeMapSet(maps.getPath(), 2);
-    ScratchDir out;
+    TempDir maps;
+    MapFixtures::writeMapSet(maps.str(), 2);
+    TempDir out;
     // The directory may be given without its trailing slash.
-    std::string directory = out.getPath();
+    std::string directory = out.str();
     directory.pop_back();
-    MainClassifier const classifier(maps.getPath(), directory);
+    MainClassifier const classifier(maps.str(), directory);
     Protein::Protein protein("1abc");
     Protein::Chain& chain = protein.addChain('B');
     TurnFixtures::addResidues(chain, 10);
@@ -239,17 +239,17 @@ TEST(TurnClassifier, ReportLinesAreAppended) {
                               "ALA B    4  ALA B    7  open_4                      2 4  5  5.250\n"
                               "ALA B    5  ALA B    8  open_4                      2 4  6  5.500\n"
                               "\n";
-    EXPECT_EQ(MapFixtures::readFile(out.getPath() + "alpha-sheets.txt"), block);
+    EXPECT_EQ(readFile(out.str() + "alpha-sheets.txt"), block);
 
     Protein::Chain& next = protein.addChain('C');
     TurnFixtures::addResidues(next, 10);
     classifier.addTurnsToChain(next, listed);
     std::string second = block;
     for (std::size_t at = second.find(" B "); at != std::string::npos; at = second.find(" B ", at)) second[at + 1] = 'C';
-    EXPECT_EQ(MapFixtures::readFile(out.getPath() + "alpha-sheets.txt"), block + second);
+    EXPECT_EQ(readFile(out.str() + "alpha-sheets.txt"), block + second);
 
     // A report that cannot be written leaves the structure alone.
-    MainClassifier const unwritable(maps.getPath(), out.getPath() + "missing/");
+    MainClassifier const unwritable(maps.str(), out.str() + "missing/");
     Protein::Chain& last = protein.addChain('D');
     TurnFixtures::addResidues(last, 10);
     EXPECT_NO_THROW(unwritable.addTurnsToChain(last, listed));

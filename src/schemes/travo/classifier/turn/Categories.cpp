@@ -102,32 +102,29 @@ void Categories::getContactsInRegion(std::vector<Contacts>& contacts, Protein::C
                                      Region const& region) const {
     std::vector<OffsetRange> ranges;
     Contacts found;
-    for (unsigned long front = region.first; front <= region.second; ++front) {
-        createAdds(ranges, region, front);
-
-        found.clear();
-        getNormalContacts(found, chain, front, ranges[NORMAL], region);
+    // One front residue's hydrogen-bond contacts, thinned out unless weak ones are kept.
+    auto const append = [this, &found](Contacts& list) {
         if (!keepWeakDoubleHContacts) {
             removeWeakDoubleHContacts(found);
             std::sort(found.begin(), found.end(), residueIdASC());
         }
-        contacts[NORMAL].insert(contacts[NORMAL].end(), found.begin(), found.end());
-
+        list.insert(list.end(), found.begin(), found.end());
+        found.clear();
+    };
+    for (unsigned long front = region.first; front <= region.second; ++front) {
+        createAdds(ranges, region, front);
+        getNormalContacts(found, chain, front, ranges[NORMAL], region);
+        append(contacts[NORMAL]);
         if (canFrontReverseTurn(chain, front)) {
-            found.clear();
             getReverseContacts(found, chain, front, ranges[REVERSE], region);
-            if (!keepWeakDoubleHContacts) {
-                removeWeakDoubleHContacts(found);
-                std::sort(found.begin(), found.end(), residueIdASC());
-            }
-            contacts[REVERSE].insert(contacts[REVERSE].end(), found.begin(), found.end());
+            append(contacts[REVERSE]);
         }
 
         // Only the shortest CA-CA distance; of equal ones the smallest offset.
-        found.clear();
         getOpenContacts(found, chain, front, ranges[OPEN], region);
         if (!found.empty())
             contacts[OPEN].push_back(*std::min_element(found.begin(), found.end(), energyASC()));
+        found.clear();
     }
     removeCoveredContacts(contacts[NORMAL], contacts[OPEN]);
 }
