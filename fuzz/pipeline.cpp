@@ -1,0 +1,87 @@
+// A PDB file through the main scheme: parsed, classified by every stage and written back, with one of several
+// flag sets chosen by the first byte.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "FuzzSupport.h"
+#include "argument/Arguments.h"
+#include "protein/Protein.h"
+#include "schemes/varn/Scheme.h"
+
+namespace {
+
+struct Pipeline {
+    std::unique_ptr<Workflow::Scheme::Parser> parser;
+    std::unique_ptr<Workflow::Scheme::Classifier> classifier;
+    std::unique_ptr<Workflow::Scheme::Writer> writer;
+};
+
+std::vector<std::string> const flagSets = {
+    "",
+    "--write-hydrogens",
+    "--input-hydrogens --write-hydrogens",
+    "--validate-sequence --split-kinked-sses",
+    "--write-sse-only --split-kinked-helices",
+    "--split-kinked-strands --write-hydrogens",
+};
+
+std::string const& inputPath() {
+    static std::string const path = Fuzz::scratchDirectory() + "input.pdb";
+    return path;
+}
+
+std::string const& outputPath() {
+    static std::string const path = Fuzz::scratchDirectory() + "output.pdb";
+    return path;
+}
+
+std::vector<Pipeline> const& pipelines() {
+    static std::vector<Pipeline> const all = [] {
+        std::vector<Pipeline> made;
+        Schemes::VARN::Scheme const scheme;
+        for (std::string const& flags : flagSets) {
+            // The program path and the positional items place the turn stage's report in the scratch directory.
+            Argument::Arguments const arguments("varn -e " VARN_SOURCE_DIR "/data/maps/varn/ " + flags + " " +
+                                                inputPath() + " " + outputPath() + " 1");
+            made.push_back({scheme.parser(arguments), scheme.classifier(arguments), scheme.writer(arguments)});
+        }
+        return made;
+    }();
+    return all;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::silenceStreams();
+    pipelines();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
+    if (size == 0) return 0;
+    Pipeline const& pipeline = pipelines()[data[0] % flagSets.size()];
+    {
+        std::ofstream input(inputPath(), std::ios::binary | std::ios::trunc);
+        input.write(reinterpret_cast<char const*>(data + 1), static_cast<std::streamsize>(size - 1));
+    }
+    try {
+        std::unique_ptr<Protein::Protein> protein = pipeline.parser->parse(inputPath());
+        if (protein) {
+            pipeline.classifier->classify(*protein);
+            pipeline.writer->write(outputPath(), *protein);
+        }
+    } catch (std::exception const&) {
+        // Reported per file by the program; only crashes and undefined behaviour matter here.
+    }
+    // The turn stage appends to its report; keep it from growing over the run.
+    ::unlink((Fuzz::scratchDirectory() + "alpha-sheets.txt").c_str());
+    return 0;
+}
