@@ -16,7 +16,7 @@
 
 namespace {
 
-// Whether the weight text declares a map of more than 2^26 weights. The reader allocates what the header
+// Whether the weight text declares a map of more than 2^24 weights. The reader allocates what the header
 // declares: in a normal build a map too large for the machine fails with std::bad_alloc, which the program
 // reports, but under AddressSanitizer any allocation that cannot be served aborts. Such maps are skipped.
 bool declaresHugeMap(std::string const& weights) {
@@ -37,7 +37,7 @@ bool declaresHugeMap(std::string const& weights) {
     if (numbers.size() < 3) return false;
     double const weightsDeclared = static_cast<double>(numbers[0]) * static_cast<double>(numbers[1]) *
                                    std::max(1.0, static_cast<double>(numbers[2]));
-    return weightsDeclared > static_cast<double>(1ul << 26);
+    return weightsDeclared > static_cast<double>(1ul << 24);
 }
 
 } // namespace

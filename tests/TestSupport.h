@@ -1,8 +1,12 @@
 #ifndef VARN_TESTS_TESTSUPPORT_H
 #define VARN_TESTS_TESTSUPPORT_H
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TempDirectory.h"
 
@@ -44,6 +48,24 @@ struct Outcome {
     std::string out;
     std::string err;
 };
+
+inline std::string quoted(std::string const& text) {
+    std::string result = "'";
+    for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+// Runs the built program with the given items, capturing both streams. A run that hangs is killed after ten
+// minutes and reported with status 124.
+inline Outcome runVarn(std::vector<std::string> const& items) {
+    TempDir const streams;
+    std::string command = "timeout -k 10 600 " + quoted(VARN_BINARY);
+    for (auto const& item : items) command += " " + quoted(item);
+    command += " >" + quoted(streams.str() + "out") + " 2>" + quoted(streams.str() + "err") + " </dev/null";
+    int const status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(streams.str() + "out"),
+            readFile(streams.str() + "err")};
+}
 
 // One drawing of the progress bar.
 inline std::string bar(std::string const& percent, int cells) {

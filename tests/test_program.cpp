@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -13,23 +11,6 @@
 #include "TestSupport.h"
 
 namespace {
-
-std::string quoted(std::string const& text) {
-    std::string result = "'";
-    for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-// Runs the built program with the given items, capturing both streams.
-Outcome runVarn(std::vector<std::string> const& items) {
-    TempDir const streams;
-    std::string command = quoted(VARN_BINARY);
-    for (auto const& item : items) command += " " + quoted(item);
-    command += " >" + quoted(streams.str() + "out") + " 2>" + quoted(streams.str() + "err") + " </dev/null";
-    int const status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(streams.str() + "out"),
-            readFile(streams.str() + "err")};
-}
 
 std::vector<std::string> lines(std::string const& text) {
     std::vector<std::string> result;

@@ -1,0 +1,168 @@
+// Malformed and unusual inputs through the built program: each is either processed as a legal structure or gets
+// the workflow's one-line message for its file, and never crashes, hangs or leaves a partial or temporary file.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "StructureText.h"
+#include "TestSupport.h"
+
+namespace {
+
+std::string testStructure() { return readFile(VARN_TEST_DATA "/1tos.pdb"); }
+
+// A structure cut in the middle of its last ATOM line.
+std::string truncatedLastLine() {
+    std::string const text = helices(8);
+    return text.substr(0, text.rfind("\nATOM  ") + 41);
+}
+
+std::string const longRemark = std::string(1989, 'x');
+
+// A REMARK line and an ATOM line of 2,000 characters each.
+std::string longLines() {
+    std::string text = testStructure();
+    text.insert(text.find('\n') + 1, "REMARK 999 " + longRemark + "\n");
+    std::size_t const atom = text.find("\nATOM  ") + 1;
+    text.insert(text.find('\n', atom), std::string(2000 - (text.find('\n', atom) - atom), 'y'));
+    return text;
+}
+
+std::string binaryGarbage() {
+    std::string text;
+    unsigned state = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        state = state * 1103515245 + 12345;
+        char const c = static_cast<char>(state >> 16);
+        text += c == '\n' || c == '\r' ? '\0' : c;
+    }
+    return text;
+}
+
+// The start of the line of atom 10, CA of residue 3 in a helix.
+std::string const atom10 = "ATOM     10  CA  ALA A   3    ";
+
+// Eight residues, of which the third has x and y (columns 31-46) of its CA, C and O written as given.
+std::string helixWithCoordinates(std::string const& x, std::string const& y) {
+    std::string text = helices(8);
+    for (std::size_t line = text.find(atom10), count = 0; count < 3; line = text.find('\n', line) + 1, ++count)
+        text.replace(line + 30, 16, x + y);
+    return text;
+}
+
+std::string onlyCA() {
+    std::string text = helices(8);
+    std::string const residue4 = backboneResidue(13, 'A', 4, 3);
+    std::size_t const at = text.find(residue4);
+    std::size_t const ca = residue4.find("ATOM", 1);
+    return text.replace(at, residue4.size(), residue4.substr(ca, residue4.find('\n', ca) + 1 - ca));
+}
+
+std::string oneResidueChain() { return helices(6) + backboneResidue(100, 'B', 1, 0); }
+
+// 99,999 atoms in three chains, all with the serial number 1: 24,999 backbone residues and one of N, CA, C.
+std::string duplicateSerials() {
+    std::string const text = helices(25000, false);
+    return text.substr(0, text.rfind("ATOM"));
+}
+
+// Residue 1 of chain A again after residue 2.
+std::string duplicateResidue() {
+    return backboneResidue(1, 'A', 1, 0) + backboneResidue(5, 'A', 2, 1) + backboneResidue(9, 'A', 1, 2);
+}
+
+enum class Setup { File, Directory, Unreadable, UnwritableOutput };
+
+struct BadInput {
+    std::string name;
+    std::function<std::string()> content;
+    Setup setup;
+    // The expected standard error, "{in}" and "{out}" standing for the file's paths, up to the end of the known
+    // part; empty when the input is processed as a legal structure.
+    std::string message;
+    // A text the output must hold, for inputs that are processed.
+    std::string output;
+};
+
+std::ostream& operator<<(std::ostream& out, BadInput const& input) { return out << input.name; }
+
+class BadInputTest : public testing::TestWithParam<BadInput> {};
+
+std::string substitute(std::string text, std::string const& key, std::string const& value) {
+    for (std::size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, key.size(), value);
+    return text;
+}
+
+// Whether the permission bits stop this process (root reads and writes anyway).
+bool permissionsApply(std::string const& path, int mode) { return ::access(path.c_str(), mode) != 0; }
+
+} // namespace
+
+TEST_P(BadInputTest, ReportedOrProcessedAndNeverPartial) {
+    BadInput const& input = GetParam();
+    TempDir const dir;
+    std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
+    std::string const inputPath = in + "case.pdb", outputPath = out + "case.pdb";
+    if (input.setup == Setup::Directory) {
+        dir.mkdir("in/case.pdb");
+    } else {
+        writeFile(inputPath, input.content());
+    }
+    if (input.setup == Setup::Unreadable) {
+        ::chmod(inputPath.c_str(), 0);
+        if (!permissionsApply(inputPath, R_OK)) GTEST_SKIP() << "this user reads any file";
+    }
+    if (input.setup == Setup::UnwritableOutput) {
+        ::chmod(out.c_str(), 0555);
+        if (!permissionsApply(out, W_OK)) GTEST_SKIP() << "this user writes into any directory";
+    }
+
+    Outcome const run = runVarn({"-e", VARN_SOURCE_DIR "/data/maps/varn/", in, out, "1"});
+    ::chmod(out.c_str(), 0755);
+    EXPECT_EQ(run.status, 0) << run.err;
+
+    std::set<std::string> written;
+    for (auto const& entry : std::filesystem::directory_iterator(out)) written.insert(entry.path().filename());
+    written.erase("alpha-sheets.txt");
+    if (input.message.empty()) {
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(written, std::set<std::string>{"case.pdb"});
+        EXPECT_NE(readFile(outputPath).find(input.output), std::string::npos);
+    } else {
+        std::string const expected = substitute(substitute(input.message, "{in}", inputPath), "{out}", outputPath);
+        EXPECT_EQ(run.err.substr(0, expected.size()), expected);
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+        EXPECT_EQ(written, std::set<std::string>{}) << "no result and no temporary file";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadInputTest,
+    testing::Values(
+        BadInput{"EmptyFile", [] { return std::string(); }, Setup::File, "", ""},
+        BadInput{"BinaryGarbage", binaryGarbage, Setup::File, "", binaryGarbage().substr(0, 100)},
+        BadInput{"TruncatedLastLine", truncatedLastLine, Setup::File, "Error reading protein file {in}: ", ""},
+        BadInput{"LinesOf2000Characters", longLines, Setup::File, "", longRemark},
+        BadInput{"NonNumericCoordinates", [] { return helixWithCoordinates("   abc  ", "  1.2.3 "); }, Setup::File,
+                 "", atom10 + "   abc    1.2.3 "},
+        BadInput{"NaNAndInfiniteCoordinates", [] { return helixWithCoordinates("     nan", "    -inf"); }, Setup::File,
+                 "", "TURN  "},
+        BadInput{"ResidueWithOnlyCA", onlyCA, Setup::File, "", "TURN  "},
+        BadInput{"ChainOfOneResidue", oneResidueChain, Setup::File, "", "ATOM    103  O   ALA B   1"},
+        BadInput{"DuplicateSerialNumbers", duplicateSerials, Setup::File, "", "ATOM      1  C   ALA C5002"},
+        BadInput{"DuplicateResidue", duplicateResidue, Setup::File,
+                 "Error reading protein file {in}: Sequence number already taken for ALA A    1 : ALA A    1 \n", ""},
+        BadInput{"FileThatIsADirectory", nullptr, Setup::Directory,
+                 "Error reading protein file {in}: Is a directory\n", ""},
+        BadInput{"FileWithoutReadPermission", [] { return helices(8); }, Setup::Unreadable,
+                 "Input file not found at {in}\n", ""},
+        BadInput{"UnwritableOutputDirectory", [] { return helices(8); }, Setup::UnwritableOutput,
+                 "Error writing protein file {out}: Permission denied\n", ""}),
+    [](testing::TestParamInfo<BadInput> const& info) { return info.param.name; });
