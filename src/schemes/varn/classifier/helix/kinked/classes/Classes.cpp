@@ -42,26 +42,30 @@ void Classes::determineSegments(Segments& segments, TurnOverlaps const& overlaps
 void Classes::classify(std::vector<CoreHelix>& coreHelices, Segments const& cores, Segments const& hulls,
                        Segments const& extensions, Protein::Chain const&) const {
     coreHelices.reserve(coreHelices.size() + cores.size());
+    // Segments come ascending and disjoint, as determineSegments gives them, so neither list is read again from
+    // its start: a hull ending before a core cannot contain it or any later core, and an extension segment ending
+    // before a core is skipped by the walk of this and every later core.
+    std::size_t hull = 0;
+    std::size_t extension = 0;
     for (Segment const& core : cores) {
         coreHelices.emplace_back(core.first, core.last, getClassification(), core.turnOverlapCount);
         CoreHelix& coreHelix = coreHelices.back();
-        for (Segment const& hull : hulls) {
-            if (hull.last >= core.last && hull.first <= core.first) {
-                coreHelix.setHull(hull.first, hull.last);
-                break;
+        while (hull < hulls.size() && hulls[hull].last < core.last) {
+            ++hull;
+        }
+        if (hull < hulls.size() && hulls[hull].first <= core.first) {
+            coreHelix.setHull(hulls[hull].first, hulls[hull].last);
+        }
+        while (extension < extensions.size() && extensions[extension].last < core.first) {
+            ++extension;
+        }
+        ResidueRange range = coreHelix.getExtension();
+        for (std::size_t k = extension; k < extensions.size() && extensions[k].first <= range.second; ++k) {
+            if (extensions[k].last >= range.first) {
+                range = {std::min(range.first, extensions[k].first), std::max(range.second, extensions[k].last)};
             }
         }
-        ResidueRange extension = coreHelix.getExtension();
-        for (Segment const& segment : extensions) {
-            if (segment.first > extension.second) {
-                break;
-            }
-            if (segment.last < extension.first) {
-                continue;
-            }
-            extension = {std::min(extension.first, segment.first), std::max(extension.second, segment.last)};
-        }
-        coreHelix.setExtension(extension.first, extension.second);
+        coreHelix.setExtension(range.first, range.second);
     }
 }
 
