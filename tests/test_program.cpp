@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,20 +94,26 @@ TEST(Program, DirectoryRunWithOneAndEightThreads) {
     std::string const structure = readFile(VARN_SOURCE_DIR "/examples/1ubq.pdb");
     for (auto name : {"a.pdb", "B.pdb", ".pdb", "c.PDB", "d.pdb.bak"}) dir.write(std::string("in/") + name, structure);
 
-    Outcome const single = runVarn({in, out1, "1"});
+    std::string const maps = VARN_SOURCE_DIR "/data/maps/varn/";
+    Outcome const single = runVarn({"-e", maps, in, out1, "1"});
     EXPECT_EQ(single.status, 0);
     EXPECT_EQ(single.err, "");
     std::string const closing = "\n\nFinished after 000:00:00:0";
     std::string const expected = "Initializing\n\nClassifying (2)\n" + bar("0", 0) + bar("50", 25) + bar("100", 50);
     EXPECT_EQ(single.out.substr(0, expected.size() + closing.size()), expected + closing);
 
-    Outcome const parallel = runVarn({in, out8, "8"});
+    Outcome const parallel = runVarn({"-e", maps, in, out8, "8"});
     EXPECT_EQ(parallel.status, 0);
     EXPECT_EQ(parallel.err, "");
     for (auto name : {"a.pdb", "B.pdb"}) {
         ASSERT_TRUE(std::filesystem::exists(out1 + name)) << name;
         EXPECT_EQ(readFile(out8 + name), readFile(out1 + name)) << name;
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out1), {}), 2);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out8), {}), 2);
+    // One result per listed input, and nothing else but the turn stage's report.
+    for (std::string const& out : {out1, out8}) {
+        std::set<std::string> names;
+        for (auto const& entry : std::filesystem::directory_iterator(out)) names.insert(entry.path().filename());
+        names.erase("alpha-sheets.txt");
+        EXPECT_EQ(names, (std::set<std::string>{"B.pdb", "a.pdb"}));
+    }
 }

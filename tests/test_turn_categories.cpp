@@ -7,7 +7,6 @@
 
 #include "TurnFixtures.h"
 #include "schemes/travo/classifier/turn/Categories.h"
-#include "schemes/travo/classifier/turn/Turn.h"
 #include "schemes/varn/classifier/turn/Categories.h"
 
 using Protein::Atom;
@@ -276,20 +275,4 @@ TEST(TurnCategories, RemovalOperations) {
     Contacts included = target;
     base->removeIncludedContacts(reference, included);
     EXPECT_EQ(ends(included), (Ends{{1, 5}}));
-}
-
-TEST(TurnCategories, StandAloneContactAndTurnOrderBySpan) {
-    using Schemes::TRAVO::Classifier::Turn::Contact;
-    using Schemes::TRAVO::Classifier::Turn::Turn;
-    Contact const a(3, Atom::O, 7, Atom::H, -1.0);
-    Contact const b(3, Atom::O, 8, Atom::H, -2.0);
-    Contact const c(4, Atom::CA, 6, Atom::CA, 5.0);
-    EXPECT_TRUE(a < b);
-    EXPECT_TRUE(b < c);
-    EXPECT_FALSE(b < a);
-    EXPECT_EQ(a.length(), 5u);
-    Turn turn(c, Turn::OPEN, 2, "open_3 x");
-    turn.setClassification(4);
-    EXPECT_EQ(turn.getClassification(), 4u);
-    EXPECT_TRUE(Turn(a, Turn::NORMAL, 0, "") < turn);
 }

@@ -158,10 +158,6 @@ TEST(TurnClasses, MainSchemeClassifiesByNearestNeuron) {
     EXPECT_EQ(turns[1].classification, 0u);
     EXPECT_EQ(turns[1].comment, "normal_3 only");
     EXPECT_EQ(turns[2].comment, "open_6 only");
-
-    std::map<unsigned long, std::vector<unsigned long>> groups{{7, {9}}};
-    classes.groupTurnsByCategoryLength(groups, turns);
-    EXPECT_EQ(groups, (std::map<unsigned long, std::vector<unsigned long>>{{7, {9}}, {3, {1}}, {20006, {2}}, {10002, {0}}}));
 }
 
 TEST(TurnClasses, SecondSchemeNeedsMeansAndDeviations) {

@@ -2,10 +2,14 @@
 
 #include <iostream>
 
+#include "schemes/varn/classifier/turn/Classifier.h"
+#include "tools/File.h"
+
 namespace Schemes::VARN::Classifier {
 
-// The stages join in running order, each built from the settings below, as they become available.
-Classifier::Classifier([[maybe_unused]] Argument::Arguments const& arguments) {}
+Classifier::Classifier(Argument::Arguments const& arguments) {
+    stages.push_back(std::make_unique<Turn::Classifier>(mapPathPrefix(arguments), reportDirectory(arguments)));
+}
 
 void Classifier::classify(Protein::Protein& protein) const {
     for (auto const& stage : stages) stage->classify(protein);
@@ -14,6 +18,15 @@ void Classifier::classify(Protein::Protein& protein) const {
 std::string Classifier::mapPathPrefix(Argument::Arguments const& arguments) {
     if (!arguments.hasOption('e') || arguments.getOption('e') == ".") return std::string();
     return arguments.getOption('e');
+}
+
+std::string Classifier::reportDirectory(Argument::Arguments const& arguments) {
+    std::vector<std::string> const& items = arguments.getArguments();
+    if (items.size() < 3) return std::string();
+    std::string const output = Tools::File::getAbsolutePath(items.size() == 4 ? items[2] : items[1]);
+    if (Tools::File::isDirectory(output)) return output;
+    std::size_t const slash = output.rfind('/');
+    return slash == std::string::npos ? std::string() : output.substr(0, slash + 1);
 }
 
 bool Classifier::splitKinkedStrands(Argument::Arguments const& arguments) {

@@ -22,6 +22,9 @@ public:
 
     // The path prefix of the turn maps: the value of -e, where "." and no -e at all mean no prefix.
     static std::string mapPathPrefix(Argument::Arguments const& arguments);
+    // Where the turn stage's report goes: beside the output, that is the output directory or the directory of the
+    // output file ("" for the working directory).
+    static std::string reportDirectory(Argument::Arguments const& arguments);
     // --split-kinked-sses splits both kinds of element.
     static bool splitKinkedStrands(Argument::Arguments const& arguments);
     static bool splitKinkedHelices(Argument::Arguments const& arguments);

@@ -67,10 +67,4 @@ void Classes::classify(std::vector<TurnRecord>& turns, Protein::Chain const& cha
     }
 }
 
-void Classes::groupTurnsByCategoryLength(std::map<unsigned long, std::vector<unsigned long>>& groups,
-                                         std::vector<TurnRecord> const& turns) const {
-    for (unsigned long i = 0; i < turns.size(); ++i)
-        groups[turns[i].category * 10000ul + turns[i].backResidueId - turns[i].frontResidueId + 1].push_back(i);
-}
-
 } // namespace Schemes::VARN::Classifier::Turn

@@ -25,9 +25,6 @@ public:
 
     // Replaces n angles in degrees with 2n features; angle k gives features 2k and 2k + 1.
     void jigsawTransformTorsionAngles(std::vector<double>& angles) const;
-    // Appends every record's index under the key category × 10000 + length.
-    void groupTurnsByCategoryLength(std::map<unsigned long, std::vector<unsigned long>>& groups,
-                                    std::vector<TurnRecord> const& turns) const;
 };
 
 } // namespace Schemes::VARN::Classifier::Turn
