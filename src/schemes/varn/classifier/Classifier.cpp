@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "schemes/varn/classifier/helix/mixed/Classifier.h"
 #include "schemes/varn/classifier/turn/Classifier.h"
 #include "tools/File.h"
 
@@ -9,6 +10,7 @@ namespace Schemes::VARN::Classifier {
 
 Classifier::Classifier(Argument::Arguments const& arguments) {
     stages.push_back(std::make_unique<Turn::Classifier>(mapPathPrefix(arguments), reportDirectory(arguments)));
+    stages.push_back(std::make_unique<Helix::Mixed::Classifier>(splitKinkedHelices(arguments), 3, 3));
 }
 
 void Classifier::classify(Protein::Protein& protein) const {
