@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "SheetGeometry.h"
+#include "TempDir.h"
 #include "criteria/HBondCriterion.h"
+#include "protein/writer/PDB.h"
 #include "schemes/varn/classifier/sheet/queued/Classifier.h"
 
 namespace {
@@ -390,6 +394,17 @@ SheetGeometry foldedHairpin() {
     return g;
 }
 
+// Strands 0-5, 8-13 and 16-21 in rows 0, 1 and 2, joined by lifted loops.
+SheetGeometry threeStrands() {
+    SheetGeometry g;
+    g.strand(0, 0.0, +1, 6, +1)
+        .loop(2, 0, 6 * SheetGeometry::rise, +1)
+        .strand(1, 5 * SheetGeometry::rise, -1, 6, +1)
+        .loop(2, 1, -SheetGeometry::rise, -1)
+        .strand(2, 0.0, +1, 6, +1);
+    return g;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SheetStage,
     testing::Values(
@@ -409,17 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return g;
                   },
                   false, {"0-5 | 11-16 N12 O0 1"}, {}, {}},
-        StageCase{"ThreeStrands",
-                  [] {
-                      SheetGeometry g;
-                      g.strand(0, 0.0, +1, 6, +1)
-                          .loop(2, 0, 6 * SheetGeometry::rise, +1)
-                          .strand(1, 5 * SheetGeometry::rise, -1, 6, +1)
-                          .loop(2, 1, -SheetGeometry::rise, -1)
-                          .strand(2, 0.0, +1, 6, +1);
-                      return g;
-                  },
-                  false, {"0-4 | 8-13 N9 O4 -1 | 17-21 N17 O12 -1"}, {}, {}},
+        StageCase{"ThreeStrands", threeStrands, false, {"0-4 | 8-13 N9 O4 -1 | 17-21 N17 O12 -1"}, {}, {}},
         StageCase{"KinkedHairpin", foldedHairpin, false, {"0-10 | 15-25 N15 O10 -1"}, {"6-6", "19-19"},
                   {"   1    1 VAL A    7  VAL A    7 ", "   2    1 VAL A   20  VAL A   20 "}},
         StageCase{"KinkedHairpinSplit", foldedHairpin, true,
@@ -445,6 +450,25 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false, {}, {}, {}}),
     [](testing::TestParamInfo<StageCase> const& info) { return std::string(info.param.name); });
+
+// The SHEET records of a three-stranded sheet as the PDB writer prints them.
+TEST(SheetStage, GoldenSheetRecords) {
+    SheetGeometry g = threeStrands();
+    makeClassifier().classify(g.getProtein());
+    TempDir dir;
+    Protein::Writer::PDB(false, false, true, true, true).write(dir.str() + "out.pdb", g.getProtein());
+    std::ifstream actual(dir.str() + "out.pdb");
+    std::ifstream expected(std::string(VARN_TEST_DATA) + "/sheet_three_strands.pdb");
+    ASSERT_TRUE(expected.good());
+    std::string a, e;
+    for (int line = 1;; ++line) {
+        bool const moreActual = static_cast<bool>(std::getline(actual, a));
+        bool const moreExpected = static_cast<bool>(std::getline(expected, e));
+        ASSERT_EQ(moreActual, moreExpected) << "line " << line;
+        if (!moreActual) break;
+        ASSERT_EQ(a, e) << "line " << line;
+    }
+}
 
 TEST(SheetStage, TurnsBlockTightHairpinStrands) {
     SheetGeometry g;
