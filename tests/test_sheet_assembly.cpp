@@ -10,6 +10,8 @@
 #include "SheetGeometry.h"
 #include "TempDir.h"
 #include "criteria/HBondCriterion.h"
+#include "criteria/HAtomCriterion.h"
+#include "protein/parser/PDB.h"
 #include "protein/writer/PDB.h"
 #include "schemes/varn/classifier/sheet/queued/Classifier.h"
 
@@ -451,22 +453,52 @@ INSTANTIATE_TEST_SUITE_P(
                   false, {}, {}, {}}),
     [](testing::TestParamInfo<StageCase> const& info) { return std::string(info.param.name); });
 
+// Compares a text with a reference file line by line and names the first line that differs.
+void expectSameLines(std::string const& text, std::string const& referencePath) {
+    std::ifstream expected(referencePath);
+    ASSERT_TRUE(expected.good()) << referencePath;
+    std::istringstream actual(text);
+    std::string a, e;
+    for (int line = 1;; ++line) {
+        bool const moreActual = static_cast<bool>(std::getline(actual, a));
+        bool const moreExpected = static_cast<bool>(std::getline(expected, e));
+        ASSERT_EQ(moreActual, moreExpected) << referencePath << " line " << line;
+        if (!moreActual) break;
+        ASSERT_EQ(a, e) << referencePath << " line " << line;
+    }
+}
+
+std::string readFile(std::string const& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The SHEET records of a three-stranded sheet as the PDB writer prints them.
 TEST(SheetStage, GoldenSheetRecords) {
     SheetGeometry g = threeStrands();
     makeClassifier().classify(g.getProtein());
     TempDir dir;
     Protein::Writer::PDB(false, false, true, true, true).write(dir.str() + "out.pdb", g.getProtein());
-    std::ifstream actual(dir.str() + "out.pdb");
-    std::ifstream expected(std::string(VARN_TEST_DATA) + "/sheet_three_strands.pdb");
-    ASSERT_TRUE(expected.good());
-    std::string a, e;
-    for (int line = 1;; ++line) {
-        bool const moreActual = static_cast<bool>(std::getline(actual, a));
-        bool const moreExpected = static_cast<bool>(std::getline(expected, e));
-        ASSERT_EQ(moreActual, moreExpected) << "line " << line;
-        if (!moreActual) break;
-        ASSERT_EQ(a, e) << "line " << line;
+    expectSameLines(readFile(dir.str() + "out.pdb"), std::string(VARN_TEST_DATA) + "/sheet_three_strands.pdb");
+}
+
+// A real structure with missing residues at its chain end: SHEET records and REMARK 700, whole and split.
+TEST(SheetStage, GoldenRealStructure) {
+    for (bool split : {false, true}) {
+        Protein::Parser::PDB reader(false, false, true, true, std::make_unique<HAtomCriterion::McDonald>(4.0),
+                                    {"HELIX ", "STRAND ", "TURN  "}, {650, 700, 750},
+                                    Protein::Parser::PDB::noHydrogenResidueNamesDefault,
+                                    Protein::Parser::PDB::setToMissingResidueNamesDefault);
+        auto protein = reader.parse(std::string(VARN_TEST_DATA) + "/sheet_1ljo.pdb");
+        ASSERT_TRUE(protein);
+        makeClassifier(split).classify(*protein);
+        TempDir dir;
+        Protein::Writer::PDB(false, false, true, true, true).write(dir.str() + "out.pdb", *protein);
+        std::string text = readFile(dir.str() + "out.pdb");
+        for (auto const& line : protein->getRemarkLines(700)) text += "REMARK 700 " + line + "\n";
+        expectSameLines(text, std::string(VARN_TEST_DATA) + (split ? "/sheet_1ljo_split.txt" : "/sheet_1ljo.txt"));
     }
 }
 
