@@ -224,15 +224,16 @@ TEST(SheetCleanUp, ShrinkingTrimsWeaklyBondedEnds) {
 TEST(SheetCleanUp, TooShortStrandsGoAndTakeTheirLaddersAlong) {
     SheetGeometry g = straight(40);
     Graph::Graph graph;
-    Vertex* const a = graph.addVertex();
+    Vertex* const a = graph.addVertex(); // creation number 0
     Vertex* const b = graph.addVertex();
-    Vertex* const c = graph.addVertex();
+    Vertex* const c = graph.addVertex(); // creation number 2
     Vertex* const d = graph.addVertex();
     ladder(a, b, {{5, 20}}); // an antiparallel two-bond ladder: single residues with two entries each
     ladder(c, d, {{10, 30}, {12, 28}});
     makeClassifier().deleteTooSmallShrinkedStrands(graph, g.getChain());
     EXPECT_EQ(graph.size(), 2u);
-    EXPECT_EQ(graph.findVertex(a->getSerial()), nullptr);
+    EXPECT_EQ(graph.findVertex(0), nullptr);
+    EXPECT_EQ(graph.findVertex(2), c);
     makeClassifier(false, 4).deleteTooSmallShrinkedStrands(graph, g.getChain());
     EXPECT_EQ(graph.size(), 0u);
 }
