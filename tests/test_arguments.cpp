@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "TestSupport.h"
 #include "argument/Arguments.h"
 #include "argument/Exception.h"
 #include "tools/File.h"
@@ -74,6 +74,8 @@ struct ParseFailure {
     std::vector<std::string> items;
     std::string message;
 };
+
+void PrintTo(ParseFailure const& failure, std::ostream* out) { *out << testing::PrintToString(failure.items); }
 
 class ArgumentsFailure : public testing::TestWithParam<ParseFailure> {};
 

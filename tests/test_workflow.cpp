@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "TestSupport.h"
 #include "workflow/Main.h"
 #include "workflow/Workflow.h"
 
@@ -70,12 +70,6 @@ private:
     }
 };
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 // Runs the program on the items after the program path, capturing both streams.
 Outcome runProgram(std::vector<std::string> items) {
     items.insert(items.begin(), "varn");
@@ -88,11 +82,6 @@ Outcome runProgram(std::vector<std::string> items) {
     std::cout.rdbuf(oldOut);
     std::cerr.rdbuf(oldErr);
     return {status, out.str(), err.str()};
-}
-
-std::string bar(std::string const& percent, int cells) {
-    return std::string(3 - percent.size(), ' ') + percent + "% [" + std::string(cells, '=') +
-           std::string(50 - cells, ' ') + "]\r";
 }
 
 // The standard output of a successful run without its closing line, which must follow an empty line and
@@ -263,8 +252,11 @@ TEST(Workflow, SchemePartsThatCannotBeCreated) {
 TEST(Workflow, UnopenableInputDirectoryEndsTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempDir const dir;
-    std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
+    std::string const in = dir.mkdir("in"), out = dir.mkdir("out"), empty = dir.mkdir("empty");
     auto const runWithoutDescriptors = [&] {
+        // The same roads once with descriptors to spare, for checking tools that open files on first use.
+        runProgram({empty, out, "1"});
+        runProgram({empty, dir.write("file.pdb"), "1"});
         // Leave no descriptor free, so that the directory cannot be opened.
         rlimit saved;
         getrlimit(RLIMIT_NOFILE, &saved);

@@ -1,13 +1,12 @@
 #include "workflow/Workflow.h"
 
-#include <cerrno>
-#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "tools/File.h"
@@ -53,25 +52,29 @@ std::unique_ptr<Part> create(std::unique_ptr<Part> (Scheme::Scheme::*factory)(Ar
 
 void Workflow::run(Scheme::Scheme const& scheme, std::string const& inputPath, std::string const& outputPath,
                    Argument::Arguments const& arguments) const {
-    auto const parser = create(&Scheme::Scheme::parser, scheme, arguments, "Error creating parser: ");
-    auto const classifier = create(&Scheme::Scheme::classifier, scheme, arguments, "Error creating classifier: ");
-    auto const writer = create(&Scheme::Scheme::writer, scheme, arguments, "Error creating writer: ");
+    auto parser = create(&Scheme::Scheme::parser, scheme, arguments, "Error creating parser: ");
+    auto classifier = create(&Scheme::Scheme::classifier, scheme, arguments, "Error creating classifier: ");
+    auto writer = create(&Scheme::Scheme::writer, scheme, arguments, "Error creating writer: ");
 
     if (Tools::File::isDirectory(inputPath)) {
         std::cout << std::endl;
         if (!Tools::File::isDirectory(outputPath))
             throw std::runtime_error("Error: The input path is a directory but the output path is a file.");
         runDirectory(*parser, *classifier, *writer, inputPath, outputPath, ".pdb");
-        return;
+    } else {
+        std::string outputFilePath = outputPath;
+        if (Tools::File::isDirectory(outputPath)) outputFilePath += inputPath.substr(inputPath.rfind('/') + 1);
+        std::cout << "Classifying (1)" << std::endl;
+        showProgressBar(0.0f);
+        runFile(*parser, *classifier, *writer, inputPath, outputFilePath);
+        showProgressBar(1.0f);
+        std::cout << std::endl;
     }
 
-    std::string outputFilePath = outputPath;
-    if (Tools::File::isDirectory(outputPath)) outputFilePath += inputPath.substr(inputPath.rfind('/') + 1);
-    std::cout << "Classifying (1)" << std::endl;
-    showProgressBar(0.0f);
-    runFile(*parser, *classifier, *writer, inputPath, outputFilePath);
-    showProgressBar(1.0f);
-    std::cout << std::endl;
+    // Freed in the order of creation.
+    parser.reset();
+    classifier.reset();
+    writer.reset();
 }
 
 void Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier const& classifier,
@@ -115,7 +118,8 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
     }
     // A directory opens for reading but reads as nothing; it must not turn into an empty result.
     if (Tools::File::isDirectory(inputPath)) {
-        reportFailure("Error reading protein file ", inputPath, std::strerror(EISDIR));
+        reportFailure("Error reading protein file ", inputPath,
+                      std::make_error_code(std::errc::is_a_directory).message());
         return;
     }
 
