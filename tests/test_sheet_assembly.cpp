@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SheetGeometry.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 #include "criteria/HBondCriterion.h"
 #include "criteria/HAtomCriterion.h"
 #include "protein/parser/PDB.h"
@@ -469,20 +469,13 @@ void expectSameLines(std::string const& text, std::string const& referencePath) 
     }
 }
 
-std::string readFile(std::string const& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The SHEET records of a three-stranded sheet as the PDB writer prints them.
 TEST(SheetStage, GoldenSheetRecords) {
     SheetGeometry g = threeStrands();
     makeClassifier().classify(g.getProtein());
-    TempDir dir;
-    Protein::Writer::PDB(false, false, true, true, true).write(dir.str() + "out.pdb", g.getProtein());
-    expectSameLines(readFile(dir.str() + "out.pdb"), std::string(VARN_TEST_DATA) + "/sheet_three_strands.pdb");
+    TempDirectory dir;
+    Protein::Writer::PDB(false, false, true, true, true).write(dir.file("out.pdb"), g.getProtein());
+    expectSameLines(readFile(dir.file("out.pdb")), std::string(VARN_TEST_DATA) + "/sheet_three_strands.pdb");
 }
 
 // A real structure with missing residues at its chain end: SHEET records and REMARK 700, whole and split.
@@ -495,9 +488,9 @@ TEST(SheetStage, GoldenRealStructure) {
         auto protein = reader.parse(std::string(VARN_TEST_DATA) + "/sheet_1ljo.pdb");
         ASSERT_TRUE(protein);
         makeClassifier(split).classify(*protein);
-        TempDir dir;
-        Protein::Writer::PDB(false, false, true, true, true).write(dir.str() + "out.pdb", *protein);
-        std::string text = readFile(dir.str() + "out.pdb");
+        TempDirectory dir;
+        Protein::Writer::PDB(false, false, true, true, true).write(dir.file("out.pdb"), *protein);
+        std::string text = readFile(dir.file("out.pdb"));
         for (auto const& line : protein->getRemarkLines(700)) text += "REMARK 700 " + line + "\n";
         expectSameLines(text, std::string(VARN_TEST_DATA) + (split ? "/sheet_1ljo_split.txt" : "/sheet_1ljo.txt"));
     }
