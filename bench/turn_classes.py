@@ -163,24 +163,36 @@ def read_pdb(path):
                     groups.append([])
                     key = line[21:27]
                 groups[-1].append(line)
-    cursors = {}
+    cursors, taken = {}, set()
+
+    def add_missing(chain, chain_id, entry):
+        # A file that lists a present residue as missing keeps the present one, as the program's reader does.
+        if (chain_id, entry[1], entry[2]) not in taken:
+            taken.add((chain_id, entry[1], entry[2]))
+            chain.append(Residue(chain_id, *entry))
+
     for group in groups:
         first = group[0]
         chain_id, number = first[21], int_field(first[22:26])
         chain = chains.setdefault(chain_id, [])
         pending = missing.get(chain_id, [])
         cursor = cursors.get(chain_id, 0)
+        if not chain and first[26] != " ":
+            while cursor < len(pending) and pending[cursor][1] == number:
+                add_missing(chain, chain_id, pending[cursor])
+                cursor += 1
         while cursor < len(pending) and pending[cursor][1] < number:
-            chain.append(Residue(chain_id, pending[cursor][0], pending[cursor][1], pending[cursor][2]))
+            add_missing(chain, chain_id, pending[cursor])
             cursor += 1
         cursors[chain_id] = cursor
         residue = Residue(chain_id, first[17:20], number, first[26], choose_alternate_location(group))
         if chain and residue.valid and chain[-1].valid and residue.name.strip() not in NO_HYDROGEN:
             residue.h = mcdonald_hydrogen(residue, chain[-1])
+        taken.add((chain_id, number, first[26]))
         chain.append(residue)
     for chain_id, chain in chains.items():
-        for name, number, icode in missing.get(chain_id, [])[cursors.get(chain_id, 0):]:
-            chain.append(Residue(chain_id, name, number, icode))
+        for entry in missing.get(chain_id, [])[cursors.get(chain_id, 0):]:
+            add_missing(chain, chain_id, entry)
     return chains
 
 
