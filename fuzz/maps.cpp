@@ -17,8 +17,8 @@
 namespace {
 
 // Whether the weight text declares a map of more than 2^24 weights. The reader allocates what the header
-// declares: in a normal build a map too large for the machine fails with std::bad_alloc, which the program
-// reports, but under AddressSanitizer any allocation that cannot be served aborts. Such maps are skipped.
+// declares, as long as the machine's memory could hold it; such allocations are legal, but they would exceed the
+// fuzzer's memory limit and end the run. Such maps are skipped.
 bool declaresHugeMap(std::string const& weights) {
     std::istringstream in(weights);
     std::vector<unsigned long> numbers;

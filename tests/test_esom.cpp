@@ -117,6 +117,13 @@ TEST(ESOM, BuildsFromWeightVectors) {
     EXPECT_THROW(ESOM::ESOM(3, 1, {{1.0}, {2.0}}, {0}, {"a"}), std::out_of_range);
 }
 
+TEST(ESOM, MapLargerThanTheMachineIsRefusedBeforeAllocating) {
+    // 111 neurons of 2^32 - 4 features (the count -4 kept modulo 2^32): 3.8 TB of weights.
+    EXPECT_THROW(load("%111\n%1\tA\n", "% 1 111\n% -4\n"), std::length_error);
+    // 2^33 neurons without a single weight.
+    EXPECT_THROW(load("%0\n%1\tA\n", "% 65536 131072\n% 0\n"), std::length_error);
+}
+
 struct BadMap {
     char const* name;
     std::string classMask;

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "tools/String.h"
 
 namespace ESOM {
@@ -68,6 +70,13 @@ std::int64_t reduce(std::int64_t value, std::int64_t offset, std::int64_t modulu
     return (difference % modulus + modulus) % modulus;
 }
 
+// The machine's memory in bytes; unlimited when the system does not tell.
+double physicalMemory() {
+    long const pages = ::sysconf(_SC_PHYS_PAGES);
+    long const pageSize = ::sysconf(_SC_PAGE_SIZE);
+    return pages > 0 && pageSize > 0 ? static_cast<double>(pages) * static_cast<double>(pageSize) : DBL_MAX;
+}
+
 } // namespace
 
 ESOM::ESOM(std::istream& classMask, std::istream& weights) {
@@ -110,9 +119,11 @@ void ESOM::initESOM(unsigned long width, unsigned long height, unsigned long fea
     columns = width;
     rows = height;
     featureCount = features;
-    // Both dimensions are below 2^32, so their product fits; the table's size may not.
+    // Both dimensions are below 2^32, so their product fits; the table's size may not. A map that needs more
+    // memory than the machine has is refused before anything is allocated, instead of failing or thrashing.
     unsigned long const count = width * height;
-    if (features != 0 && count > weightTable.max_size() / features)
+    double const bytes = static_cast<double>(count) * (static_cast<double>(features) * sizeof(double) + sizeof(Neuron));
+    if ((features != 0 && count > weightTable.max_size() / features) || bytes > physicalMemory())
         throw std::length_error("ESOM dimensions too large.");
     weightTable.assign(count * features, 0.0);
     neurons.reserve(count);
