@@ -66,19 +66,24 @@ def growth(runs, sizes, tool):
     previous = None
     for residues, k in chains:
         median = timed[k]["median"]
-        net = max(median - start, 1e-9)
-        exponent = ""
-        if previous:
-            exponent = "%.2f" % (math.log(net / previous[1]) / math.log(residues / previous[0]))
+        exponent = exponent_between(previous, (residues, median - start))
         print("    %-10s %8d %10.3f %14.1f %18.1f %9s" % (k, residues, median, 1e6 * median / residues,
-                                                       1e6 * net / residues, exponent))
-        previous = (residues, net)
+                                                       1e6 * (median - start) / residues,
+                                                       "" if exponent is None else "%.2f" % exponent))
+        previous = (residues, median - start)
     (low, k_low), (high, k_high) = chains[0], chains[-1]
-    net_low = max(timed[k_low]["median"] - start, 1e-9)
-    net_high = max(timed[k_high]["median"] - start, 1e-9)
-    exponent = math.log(net_high / net_low) / math.log(high / low)
-    print("    growth exponent %d -> %d residues: %.2f (1 = linear, 2 = quadratic)" % (low, high, exponent))
+    exponent = exponent_between((low, timed[k_low]["median"] - start), (high, timed[k_high]["median"] - start))
+    print("    growth exponent %d -> %d residues: %s (1 = linear, 2 = quadratic)"
+          % (low, high, "not measurable, times within start-up" if exponent is None else "%.2f" % exponent))
     return exponent
+
+
+def exponent_between(small, large):
+    """Exponent b of time = a * residues^b through two (residues, net time) points; None when a net time is
+    not positive."""
+    if small is None or small[1] <= 0 or large[1] <= 0:
+        return None
+    return math.log(large[1] / small[1]) / math.log(large[0] / small[0])
 
 
 def main(argv):
@@ -115,7 +120,8 @@ def main(argv):
         print()
         print("Growth with the length of one chain (1 thread; net = minus start-up)")
         exponent = growth(chain_varn, sizes, "varn")
-        targets.append(("linear growth with chain length", exponent < 1.2, "exponent %.2f" % exponent))
+        if exponent is not None:
+            targets.append(("linear growth with chain length", exponent < 1.2, "exponent %.2f" % exponent))
         chain_mkdssp = load(results, "chain-mkdssp.json")
         if chain_mkdssp:
             growth(chain_mkdssp, sizes, "mkdssp")
