@@ -41,6 +41,9 @@ public:
                                     Protein::Atom::backboneAtomTypes_enum donorAtom) const override;
 
 protected:
+    // D0 (5 rho^12 - 6 rho^10) with rho = R0 / distance.
+    double distanceEnergy(double distance) const;
+
     double threshold;
     double R0;
     double D0;

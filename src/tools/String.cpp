@@ -26,4 +26,14 @@ void splitByWhitespace(std::vector<std::string>& tokens, std::string const& text
     while (stream >> token) tokens.push_back(token);
 }
 
+void splitByTab(std::vector<std::string>& fields, std::string const& text) {
+    if (text.empty()) return;
+    std::size_t begin = 0;
+    for (std::size_t tab = text.find('\t'); tab != std::string::npos; tab = text.find('\t', begin)) {
+        fields.emplace_back(text, begin, tab - begin);
+        begin = tab + 1;
+    }
+    fields.emplace_back(text, begin);
+}
+
 } // namespace Tools::String

@@ -12,6 +12,9 @@ void rtrim(std::string& text);
 void ltrim(std::string& text);
 // Appends every maximal run of non-white-space characters of the text to tokens.
 void splitByWhitespace(std::vector<std::string>& tokens, std::string const& text);
+// Appends the tab-separated fields of the text to fields: every tab ends a field, so two tabs in a row give an
+// empty field; an empty text has no field.
+void splitByTab(std::vector<std::string>& fields, std::string const& text);
 
 } // namespace Tools::String
 

@@ -18,6 +18,8 @@ public:
     // helix, sheet, turn: leave out input records of that kind, which the writer generates itself.
     PDB(bool writeHydrogens, bool writeAllLines, bool helix, bool sheet, bool turn);
 
+    // The file is replaced only when complete. An output that cannot be written throws std::runtime_error with
+    // the system's reason; any failure leaves an existing file as it was.
     void write(std::string const& path, Protein const& protein) const override;
 
     virtual void writeRemarks(std::ostream& out, Protein const& protein) const;
@@ -26,6 +28,9 @@ public:
     virtual void writeTurns(std::ostream& out, Protein const& protein) const;
 
 private:
+    // Copies the kept input lines with the REMARK block, the new records and the hydrogen lines inserted.
+    void writeLines(std::ostream& out, Protein const& protein) const;
+
     std::unordered_set<std::string> replacedRecords;
     bool writeHydrogens;
     bool writeAllLines;

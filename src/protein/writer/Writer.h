@@ -7,7 +7,8 @@
 
 namespace Protein::Writer {
 
-// Writes a protein (or a file derived from it) to a path.
+// Writes a protein (or a file derived from it) to a path. Failures throw; an output that cannot be written gives
+// std::runtime_error with the system's reason.
 class Writer {
 public:
     virtual ~Writer() = default;

@@ -1,0 +1,206 @@
+#include "protein/writer/PDB.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iomanip>
+#include <vector>
+
+#include "tools/AtomicFile.h"
+
+namespace Protein::Writer {
+
+std::unordered_set<std::string> const PDB::pdbHeaderLinePrefixes = {
+    "HEADER", "OBSLTE", "TITLE ", "SPLT  ", "CAVEAT", "COMPND", "SOURCE", "KEYWDS",
+    "EXPDTA", "NUMMDL", "MDLTYP", "AUTHOR", "REVDAT", "SPRSDE", "JRNL  ", "REMARK"};
+
+std::unordered_set<std::string> const PDB::postSSELinePrefixes = {
+    "SITE  ", "SSBOND", "LINK  ", "CRYST1", "MODEL ", "ORIGX1", "SCALE1", "ATOM  ", "HETATM", "ANISOU", "CISPEP"};
+
+namespace {
+
+// Chain id, sequence number and insertion code of an atom line.
+struct ResidueKey {
+    char chainId;
+    int sequenceNumber;
+    char insertionCode;
+
+    bool operator==(ResidueKey const& other) const {
+        return chainId == other.chainId && sequenceNumber == other.sequenceNumber &&
+               insertionCode == other.insertionCode;
+    }
+};
+
+bool startsWith(std::string const& line, char const* prefix) { return line.rfind(prefix, 0) == 0; }
+
+// Columns 22-27 of an atom line; nothing for a line too short to name its chain.
+bool readResidueKey(std::string const& line, ResidueKey& key) {
+    if (line.size() < 22) return false;
+    key.chainId = line[21];
+    // Columns 23-26 as a decimal integer: leading blanks skipped, no number gives 0.
+    char number[5] = {};
+    line.copy(number, 4, 22);
+    key.sequenceNumber = static_cast<int>(std::strtol(number, nullptr, 10));
+    key.insertionCode = line.size() > 26 ? line[26] : ' ';
+    return true;
+}
+
+// The amide H of the residue of atom line L, cut from L: its columns 1-13, the atom name "H", columns 17-30,
+// the H coordinates, columns 55-77 as far as L has them and the element symbol.
+void writeHydrogenLine(std::ostream& out, std::string const& line, Atom const& hydrogen) {
+    Geometry::Point const& p = hydrogen.getPoint();
+    out.write(line.data(), 13);
+    out << "H  ";
+    out.write(line.data() + 16, 14);
+    out << std::right << std::fixed << std::setprecision(3) << std::setw(8) << p.getX() << std::setw(8) << p.getY()
+        << std::setw(8) << p.getZ();
+    out.write(line.data() + 54, static_cast<std::streamsize>(std::min<std::size_t>(23, line.size() - 54)));
+    out << "H  \n";
+}
+
+// Name, blank, chain id, sequence number in width 4 and insertion code, the residue fields of a SHEET record.
+void writeSheetResidue(std::ostream& out, Residue const& residue) {
+    out << residue.getName() << ' ' << residue.getChainId() << std::right << std::setw(4)
+        << residue.getSequencePosition() << residue.getInsertionCode();
+}
+
+// The registered atom's name, left-justified in width 3, and its residue.
+void writeRegistrationResidue(std::ostream& out, Residue const& residue, Atom::backboneAtomTypes_enum atom) {
+    out << std::left << std::setw(3) << residue.getAtom(atom).getName();
+    writeSheetResidue(out, residue);
+}
+
+} // namespace
+
+PDB::PDB(bool writeHydrogens, bool writeAllLines, bool helix, bool sheet, bool turn)
+    : writeHydrogens(writeHydrogens), writeAllLines(writeAllLines) {
+    if (helix) replacedRecords.insert("HELIX ");
+    if (sheet) replacedRecords.insert("SHEET ");
+    if (turn) replacedRecords.insert("TURN  ");
+}
+
+void PDB::write(std::string const& path, Protein const& protein) const {
+    Tools::AtomicFile file(path);
+    std::ostream& out = file.stream();
+    if (!writeAllLines) {
+        writeHelices(out, protein);
+        writeSheets(out, protein);
+        writeTurns(out, protein);
+    } else {
+        writeLines(out, protein);
+    }
+    file.commit();
+}
+
+void PDB::writeLines(std::ostream& out, Protein const& protein) const {
+    bool remarksWritten = false;
+    bool helicesWritten = false;
+    bool secondaryStructureWritten = false;
+    // Later models repeat the atoms of the first, but the residues hold the first model's hydrogens only.
+    bool firstModel = true;
+    ResidueKey previous{'?', -999999, ' '};
+    ResidueKey key{};
+    std::string record;
+    for (std::string const& line : protein.getPDBLines()) {
+        record.assign(line, 0, 6);
+        if (!remarksWritten && pdbHeaderLinePrefixes.count(record) == 0) {
+            writeRemarks(out, protein);
+            remarksWritten = true;
+        }
+        if (!secondaryStructureWritten) {
+            bool const sheetLine = startsWith(line, "SHEET");
+            if (sheetLine || postSSELinePrefixes.count(record) != 0) {
+                if (!helicesWritten) writeHelices(out, protein);
+                helicesWritten = true;
+                if (!sheetLine) {
+                    writeSheets(out, protein);
+                    writeTurns(out, protein);
+                    secondaryStructureWritten = true;
+                }
+            }
+        }
+        if (writeHydrogens && firstModel && (startsWith(line, "ATOM") || record == "HETATM") &&
+            readResidueKey(line, key) && !(key == previous)) {
+            previous = key;
+            if (line.size() >= 54 && protein.containsChain(key.chainId)) {
+                Chain const& chain = protein.getChain(key.chainId);
+                if (chain.containsResidue(key.sequenceNumber, key.insertionCode)) {
+                    Residue const& residue = chain.getResidue(key.sequenceNumber, key.insertionCode);
+                    if (residue.hasHydrogen()) writeHydrogenLine(out, line, residue.getHydrogen());
+                }
+            }
+        }
+        if (record == "ENDMDL") firstModel = false;
+        if (replacedRecords.count(record) == 0) out << line << '\n';
+    }
+}
+
+void PDB::writeRemarks(std::ostream& out, Protein const& protein) const {
+    for (auto const& [number, lines] : protein.getRemarks())
+        for (std::string const& text : lines)
+            out << "REMARK" << std::right << std::setw(4) << number << ' ' << std::left << std::setw(69) << text
+                << '\n';
+}
+
+void PDB::writeHelices(std::ostream& out, Protein const& protein) const {
+    for (auto const& entry : protein.getChains()) {
+        unsigned long k = 0;
+        for (auto const& helix : entry.second->getHelices()) {
+            ++k;
+            out << "HELIX " << std::right << std::setw(4) << k << std::setw(4) << k << ' ' << helix->getFrontResidue()
+                << ' ' << helix->getBackResidue() << std::setw(2) << helix->getClassification() << ' ' << std::left
+                << std::setw(32) << helix->getComment().substr(0, 25) << std::right << std::setw(3) << helix->length()
+                << "    \n";
+        }
+    }
+}
+
+void PDB::writeSheets(std::ostream& out, Protein const& protein) const {
+    unsigned long s = 0;
+    for (auto const& entry : protein.getChains()) {
+        for (auto const& sheet : entry.second->getSheets()) {
+            ++s;
+            std::vector<Strand const*> const& strands = sheet->getStrands();
+            for (std::size_t n = 1; n <= strands.size(); ++n) {
+                Strand const& strand = *strands[n - 1];
+                out << "SHEET " << std::right << std::setw(4) << n << ' ' << std::setw(3) << s << std::setw(2)
+                    << sheet->size() << ' ';
+                writeSheetResidue(out, strand.getFrontResidue());
+                out << ' ';
+                writeSheetResidue(out, strand.getBackResidue());
+                if (n == 1) {
+                    out << " 0" << std::string(40, ' ') << '\n';
+                    continue;
+                }
+                Sheet::Registration const& registration = sheet->getRegistrations().at(n - 2);
+                out << (registration.parallel ? " 1" : "-1") << "  ";
+                writeRegistrationResidue(out, *registration.residue, registration.atom);
+                out << "  ";
+                writeRegistrationResidue(out, *registration.previousResidue, registration.previousAtom);
+                out << std::string(10, ' ') << '\n';
+            }
+        }
+    }
+}
+
+void PDB::writeTurns(std::ostream& out, Protein const& protein) const {
+    std::vector<Turn const*> turns;
+    for (auto const& entry : protein.getChains()) {
+        turns.clear();
+        for (auto const& turn : entry.second->getTurns()) turns.push_back(turn.get());
+        std::stable_sort(turns.begin(), turns.end(),
+                         [](Turn const* a, Turn const* b) { return a->getCategory() < b->getCategory(); });
+        unsigned long serial = 0;
+        unsigned long identifier = 0;
+        for (std::size_t i = 0; i < turns.size(); ++i) {
+            Turn const& turn = *turns[i];
+            identifier = i > 0 && turns[i - 1]->getCategory() == turn.getCategory() ? identifier + 1 : 1;
+            out << "TURN  " << std::right << std::setw(4) << ++serial << std::setw(4) << identifier << ' '
+                << turn.getFrontResidue() << ' ' << turn.getBackResidue() << ' ' << std::left << std::setw(27)
+                << turn.getComment() << std::right << std::setw(2) << turn.getCategory() << ' ' << turn.length()
+                << ' ' << std::setw(2) << turn.getClassification() << ' ' << std::fixed << std::setprecision(3)
+                << std::setw(6) << turn.getEnergy() << '\n';
+        }
+    }
+}
+
+} // namespace Protein::Writer

@@ -1,0 +1,100 @@
+#include "schemes/varn/classifier/turn/Classifier.h"
+
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include "criteria/HBondCriterion.h"
+#include "schemes/varn/classifier/turn/Categories.h"
+#include "schemes/varn/classifier/turn/Classes.h"
+
+namespace Schemes::VARN::Classifier::Turn {
+
+namespace {
+
+using Base = Schemes::TRAVO::Classifier::Turn::Classifier;
+
+std::unique_ptr<Categories> makeCategories() {
+    auto normal = std::make_unique<HBondCriterion::Dahiyat>(-0.5, 2.8, 8.0, 2.5, 3.5, 130.0);
+    auto reverse = std::make_unique<HBondCriterion::Dahiyat>(-0.5, 2.8, 8.0, 2.5, 3.5, 130.0);
+    auto open = std::make_unique<HBondCriterion::IntraMolecular>(4.0, 10.0);
+    return std::make_unique<Categories>(std::move(normal), std::move(reverse), std::move(open));
+}
+
+std::string reportPathIn(std::string const& directory) {
+    if (directory.empty() || directory.back() == '/') return directory + Classifier::reportFileName;
+    return directory + "/" + Classifier::reportFileName;
+}
+
+// An open turn of length 4 whose class and its predecessor's are 5 and 6, in either order.
+bool alternates(Protein::Turn const& turn, Protein::Turn const& previous) {
+    unsigned long const a = turn.getClassification();
+    unsigned long const b = previous.getClassification();
+    return turn.getCategory() == Protein::OPEN && turn.length() == 4 && ((a == 5 && b == 6) || (a == 6 && b == 5));
+}
+
+void reportRun(std::ostringstream& report, Protein::Chain const& chain, std::size_t first, std::size_t count) {
+    report << "Protein: " << chain.getProteinId() << '\n' << "Turns: " << count << '\n';
+    for (std::size_t i = first; i < first + count; ++i) report << *chain.getTurns()[i] << '\n';
+    report << '\n';
+}
+
+} // namespace
+
+char const* const Classifier::reportFileName = "alpha-sheets.txt";
+
+Classifier::Classifier(std::string const& esomPath, std::string const& reportDirectory)
+    : Base(makeCategories(), std::make_unique<Classes>(esomPath), false), reportPath(reportPathIn(reportDirectory)) {}
+
+void Classifier::addTurnsToChain(Protein::Chain& chain,
+                                 std::vector<Schemes::TRAVO::Classifier::Turn::Categories::Turn> const& turns) const {
+    Base::addTurnsToChain(chain, turns);
+
+    // Runs of more than three turns; the first turn of the list never takes part, and a run's first member is the
+    // turn before its first alternating one, whatever it is.
+    auto const& all = chain.getTurns();
+    if (all.size() < 2) return;
+    std::ostringstream report;
+    bool reported = false;
+    std::size_t run = 1;
+    for (std::size_t index = 2; index <= all.size(); ++index) {
+        if (index < all.size() && alternates(*all[index], *all[index - 1])) {
+            ++run;
+            continue;
+        }
+        if (run > 3) {
+            reportRun(report, chain, index - run, run);
+            reported = true;
+        }
+        run = 1;
+    }
+    if (!reported) return;
+
+    // A report that cannot be written never fails the structure.
+    std::string const text = report.str();
+#pragma omp critical(reportAlphaSheet)
+    {
+        std::ofstream file(reportPath, std::ios::app);
+        if (file) file << text;
+    }
+}
+
+void Classifier::addRemarks(Protein::Protein& protein) const {
+    replaceRemark(protein, {"", "TURN", "DETERMINATION METHOD: VARN", "COLUMN  68:    CATEGORY (0 NORMAL, 1 REVERSE, 2 OPEN)",
+                            "COLUMN  70:    LENGTH", "COLUMNS 72-73: CLASS",
+                            "COLUMNS 75-80: H-BOND ENERGY (NORMAL, REVERSE), CA-DISTANCE (OPEN)"});
+}
+
+} // namespace Schemes::VARN::Classifier::Turn
+
+namespace Protein {
+
+std::ostream& operator<<(std::ostream& out, Turn const& turn) {
+    out << turn.getFrontResidue() << ' ' << turn.getBackResidue() << ' ';
+    out << std::left << std::setw(27) << turn.getComment();
+    out << std::right << std::setw(2) << turn.getCategory() << ' ' << turn.length() << ' ' << std::setw(2)
+        << turn.getClassification() << ' ' << std::fixed << std::setprecision(3) << std::setw(6) << turn.getEnergy();
+    return out;
+}
+
+} // namespace Protein

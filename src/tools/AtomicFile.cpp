@@ -1,0 +1,130 @@
+#include "tools/AtomicFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Tools {
+
+namespace {
+
+[[noreturn]] void fail(int errorNumber) { throw std::runtime_error(std::strerror(errorNumber)); }
+
+// A symbolic link is replaced by what it points to, so that the link survives.
+std::string resolveLink(std::string const& path) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+// Opens a new file next to target, named after it, with the permissions a new file would get (umask applies).
+int openTemporary(std::string const& target, std::string& temporary) {
+    static std::atomic<unsigned long> counter{0};
+    std::size_t const slash = target.rfind('/');
+    std::size_t const baseStart = slash == std::string::npos ? 0 : slash + 1;
+    // Hidden, with an ending no input listing picks up; the base is cut so the name stays within NAME_MAX.
+    std::string const prefix = target.substr(0, baseStart) + "." + target.substr(baseStart, 200) + "." +
+                               std::to_string(::getpid()) + ".";
+    for (int attempt = 0;; ++attempt) {
+        temporary = prefix + std::to_string(counter++) + ".tmp";
+        int const fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        // A name left over by an earlier process with the same id is skipped.
+        if (errno != EEXIST || attempt == 100) {
+            int const error = errno;
+            temporary.clear();
+            fail(error);
+        }
+    }
+}
+
+} // namespace
+
+AtomicFile::Buffer::Buffer() : data(new char[capacity]) { setp(data.get(), data.get() + capacity); }
+
+AtomicFile::Buffer::int_type AtomicFile::Buffer::overflow(int_type ch) {
+    if (!drain()) return traits_type::eof();
+    if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(ch);
+        pbump(1);
+    }
+    return traits_type::not_eof(ch);
+}
+
+int AtomicFile::Buffer::sync() { return drain() ? 0 : -1; }
+
+bool AtomicFile::Buffer::drain() {
+    if (errorNumber != 0) return false;
+    for (char const* p = pbase(); p < pptr();) {
+        ssize_t const written = ::write(fd, p, static_cast<std::size_t>(pptr() - p));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            errorNumber = errno;
+            return false;
+        }
+        p += written;
+    }
+    setp(data.get(), data.get() + capacity);
+    return true;
+}
+
+AtomicFile::AtomicFile(std::string const& path) : target(resolveLink(path)), out(&buffer) {
+    struct stat status;
+    bool const exists = ::stat(target.c_str(), &status) == 0;
+    if (exists && S_ISDIR(status.st_mode)) fail(EISDIR);
+    // Replacing a file is no way around its write protection.
+    if (exists && ::access(target.c_str(), W_OK) != 0) fail(errno);
+    if (exists && !S_ISREG(status.st_mode)) {
+        // A device or a pipe holds no data to lose and must not be replaced by a file: write to it directly.
+        fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0) fail(errno);
+    } else {
+        fd = openTemporary(target, temporary);
+        if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
+            int const error = errno;
+            discard();
+            fail(error);
+        }
+    }
+    buffer.attach(fd);
+}
+
+AtomicFile::~AtomicFile() {
+    if (!committed) discard();
+}
+
+void AtomicFile::commit() {
+    if (committed) return;
+    out.flush();
+    int error = 0;
+    if (!out) error = buffer.error() != 0 ? buffer.error() : EIO;
+    else if (!temporary.empty() && ::fsync(fd) != 0) error = errno;
+    if (error == 0) {
+        int const closing = fd;
+        fd = -1;
+        if (::close(closing) != 0) error = errno;
+    }
+    if (error == 0 && !temporary.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        discard();
+        fail(error);
+    }
+    committed = true;
+}
+
+void AtomicFile::discard() noexcept {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    if (!temporary.empty()) ::unlink(temporary.c_str());
+    temporary.clear();
+}
+
+} // namespace Tools

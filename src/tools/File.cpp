@@ -1,0 +1,81 @@
+#include "tools/File.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace Tools::File {
+
+namespace {
+
+bool hasMode(std::string const& path, mode_t type) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+bool endsWith(std::string const& text, std::string const& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string withTrailingSlash(std::string path) {
+    if (!endsWith(path, "/")) path += '/';
+    return path;
+}
+
+} // namespace
+
+bool isDirectory(std::string const& path) { return hasMode(path, S_IFDIR); }
+
+bool isRegularFile(std::string const& path) { return hasMode(path, S_IFREG); }
+
+std::string getPathToWorkingDir() {
+    // The buffer grows until the path fits: deep working directories are not cut short.
+    std::string buffer(4096, '\0');
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            throw std::runtime_error(std::string("Error reading the working directory: ") + std::strerror(errno));
+        buffer.resize(buffer.size() * 2);
+    }
+    buffer.resize(std::strlen(buffer.c_str()));
+    return buffer + "/";
+}
+
+std::string getAbsolutePath(std::string const& path) {
+    if (path == ".") return getPathToWorkingDir();
+    if (path.compare(0, 3, "../") == 0) {
+        std::string const absolute = getPathToWorkingDir() + path;
+        return isDirectory(absolute) ? withTrailingSlash(absolute) : absolute;
+    }
+    if (isRegularFile(path) && path.compare(0, 1, "/") != 0) return getPathToWorkingDir() + path;
+    if (isDirectory(path)) return withTrailingSlash(path);
+    return path;
+}
+
+void listFiles(std::vector<std::string>& files, std::string const& directory, std::string const& extension) {
+    std::unique_ptr<DIR, int (*)(DIR*)> handle(opendir(directory.c_str()), closedir);
+    if (!handle) throw std::runtime_error("Error opening " + directory + ": " + std::strerror(errno));
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        dirent const* entry = readdir(handle.get());
+        if (entry == nullptr) {
+            // A listing cut short by a read error would silently skip files.
+            if (errno != 0) throw std::runtime_error("Error reading " + directory + ": " + std::strerror(errno));
+            break;
+        }
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (extension.empty() || (name.size() > extension.size() && endsWith(name, extension)))
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    files.insert(files.end(), std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+}
+
+} // namespace Tools::File

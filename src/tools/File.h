@@ -1,0 +1,29 @@
+#ifndef VARN_TOOLS_FILE_H
+#define VARN_TOOLS_FILE_H
+
+#include <string>
+#include <vector>
+
+// Paths as the workflow relies on them: every existing directory path ends in "/", so a file below it is the
+// plain concatenation of directory path and name.
+namespace Tools::File {
+
+// The status is read following symbolic links; a path whose status cannot be read is neither.
+bool isDirectory(std::string const& path);
+bool isRegularFile(std::string const& path);
+
+// The working directory followed by "/"; throws std::runtime_error when it cannot be read.
+std::string getPathToWorkingDir();
+
+// "." becomes the working directory; "../x" and relative paths of existing files are put below the working
+// directory; existing directories end in "/". Dot components are not resolved; anything else is unchanged.
+std::string getAbsolutePath(std::string const& path);
+
+// Appends the bare names of the directory's entries that are longer than the extension and end with it (every
+// entry for an empty extension), sorted by byte order. Subdirectories are listed by name, not entered.
+// Throws std::runtime_error "Error opening <directory>: <reason>" when the directory cannot be opened.
+void listFiles(std::vector<std::string>& files, std::string const& directory, std::string const& extension);
+
+} // namespace Tools::File
+
+#endif

@@ -1,0 +1,149 @@
+#include "workflow/Workflow.h"
+
+#include <exception>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "tools/File.h"
+
+namespace Workflow {
+
+namespace {
+
+constexpr int progressBarCells = 50;
+
+// The caller holds ProgressBarShow.
+void printProgressBar(float share) {
+    int const percent = static_cast<int>(share * 100);
+    int const cells = static_cast<int>(progressBarCells * share);
+    std::string bar(progressBarCells, ' ');
+    bar.replace(0, cells, cells, '=');
+    std::cout << std::setfill(' ') << std::setw(3) << percent << "% [" << bar << "]\r" << std::flush;
+}
+
+void showProgressBar(float share) {
+#pragma omp critical(ProgressBarShow)
+    printProgressBar(share);
+}
+
+void reportFailure(std::string const& what, std::string const& path, std::string const& reason) {
+#pragma omp critical(writeMessage)
+    std::cerr << what << path << ": " << reason << std::endl;
+}
+
+// Each factory failure ends the run with its own message.
+template <typename Part>
+std::unique_ptr<Part> create(std::unique_ptr<Part> (Scheme::Scheme::*factory)(Argument::Arguments const&) const,
+                             Scheme::Scheme const& scheme, Argument::Arguments const& arguments,
+                             char const* message) {
+    try {
+        return (scheme.*factory)(arguments);
+    } catch (std::exception const& e) {
+        throw std::runtime_error(message + std::string(e.what()));
+    }
+}
+
+} // namespace
+
+void Workflow::run(Scheme::Scheme const& scheme, std::string const& inputPath, std::string const& outputPath,
+                   Argument::Arguments const& arguments) const {
+    auto parser = create(&Scheme::Scheme::parser, scheme, arguments, "Error creating parser: ");
+    auto classifier = create(&Scheme::Scheme::classifier, scheme, arguments, "Error creating classifier: ");
+    auto writer = create(&Scheme::Scheme::writer, scheme, arguments, "Error creating writer: ");
+
+    if (Tools::File::isDirectory(inputPath)) {
+        std::cout << std::endl;
+        if (!Tools::File::isDirectory(outputPath))
+            throw std::runtime_error("Error: The input path is a directory but the output path is a file.");
+        runDirectory(*parser, *classifier, *writer, inputPath, outputPath, ".pdb");
+    } else {
+        std::string outputFilePath = outputPath;
+        if (Tools::File::isDirectory(outputPath)) outputFilePath += inputPath.substr(inputPath.rfind('/') + 1);
+        std::cout << "Classifying (1)" << std::endl;
+        showProgressBar(0.0f);
+        runFile(*parser, *classifier, *writer, inputPath, outputFilePath);
+        showProgressBar(1.0f);
+        std::cout << std::endl;
+    }
+
+    // Freed in the order of creation.
+    parser.reset();
+    classifier.reset();
+    writer.reset();
+}
+
+void Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier const& classifier,
+                            Scheme::Writer const& writer, std::string const& inputDirectory,
+                            std::string const& outputDirectory, std::string const& extension) const {
+    std::vector<std::string> files;
+    Tools::File::listFiles(files, inputDirectory, extension);
+    std::size_t const total = files.size();
+    std::cout << "Classifying (" << total << ")" << std::endl;
+    showProgressBar(0.0f);
+
+    // Draw about a hundred times at most, and always at the last file.
+    std::size_t const drawEvery = total / 100 + 1;
+    std::size_t finished = 0;
+    std::size_t drawn = 0;
+#pragma omp parallel for schedule(dynamic, 1)
+    for (std::size_t i = 0; i < total; ++i) {
+        runFile(parser, classifier, writer, inputDirectory + files[i], outputDirectory + files[i]);
+        std::size_t count;
+#pragma omp critical(increaseCounter)
+        count = ++finished;
+        if (count == total || count % drawEvery == 0) {
+            // Threads reach this point in any order; a count below one already drawn would move the bar back,
+            // and could leave it short of 100 percent at the end.
+#pragma omp critical(ProgressBarShow)
+            if (count > drawn) {
+                drawn = count;
+                printProgressBar(static_cast<float>(count) / static_cast<float>(total));
+            }
+        }
+    }
+    std::cout << std::endl;
+}
+
+void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& classifier,
+                       Scheme::Writer const& writer, std::string const& inputPath,
+                       std::string const& outputPath) const {
+    if (!std::ifstream(inputPath)) {
+        std::cerr << "Input file not found at " + inputPath + "\n" << std::flush;
+        return;
+    }
+    // A directory opens for reading but reads as nothing; it must not turn into an empty result.
+    if (Tools::File::isDirectory(inputPath)) {
+        reportFailure("Error reading protein file ", inputPath,
+                      std::make_error_code(std::errc::is_a_directory).message());
+        return;
+    }
+
+    std::unique_ptr<Protein::Protein> protein;
+    try {
+        protein = parser.parse(inputPath);
+    } catch (std::exception const& e) {
+        reportFailure("Error reading protein file ", inputPath, e.what());
+        return;
+    }
+    if (!protein) return;
+
+    try {
+        classifier.classify(*protein);
+    } catch (std::exception const& e) {
+        reportFailure("Error during classification of ", inputPath, e.what());
+        return;
+    }
+
+    try {
+        writer.write(outputPath, *protein);
+    } catch (std::exception const& e) {
+        reportFailure("Error writing protein file ", outputPath, e.what());
+    }
+}
+
+} // namespace Workflow

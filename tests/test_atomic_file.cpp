@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TempDirectory.h"
+#include "tools/AtomicFile.h"
+
+namespace {
+
+mode_t modeOf(std::string const& path) {
+    struct stat status;
+    EXPECT_EQ(stat(path.c_str(), &status), 0);
+    return status.st_mode & 07777;
+}
+
+// Runs the statement, which must throw std::runtime_error with the system's text for errorNumber.
+template <typename Statement> void expectSystemError(Statement statement, int errorNumber) {
+    try {
+        statement();
+        ADD_FAILURE() << "no error; expected: " << std::strerror(errorNumber);
+    } catch (std::runtime_error const& e) {
+        EXPECT_EQ(std::string(e.what()), std::strerror(errorNumber));
+    }
+}
+
+TEST(AtomicFile, CommitReplacesTargetKeepingItsPermissions) {
+    TempDirectory dir;
+    std::string const target = dir.file("out.pdb");
+    writeFile(target, "old text\n");
+    chmod(target.c_str(), 0640);
+    {
+        Tools::AtomicFile file(target);
+        file.stream() << "new text\n";
+        EXPECT_EQ(readFile(target), "old text\n"); // untouched until the commit
+        file.commit();
+    }
+    EXPECT_EQ(readFile(target), "new text\n");
+    EXPECT_EQ(modeOf(target), 0640u);
+    EXPECT_EQ(dir.entries(), std::set<std::string>{"out.pdb"});
+}
+
+TEST(AtomicFile, NewFileGetsTheUsualPermissions) {
+    TempDirectory dir;
+    std::string const target = dir.file("new.pdb");
+    mode_t const mask = umask(022);
+    {
+        Tools::AtomicFile file(target);
+        file.stream() << "text\n";
+        file.commit();
+    }
+    umask(mask);
+    EXPECT_EQ(readFile(target), "text\n");
+    EXPECT_EQ(modeOf(target), 0644u);
+}
+
+TEST(AtomicFile, SymbolicLinkIsFollowed) {
+    TempDirectory dir;
+    std::string const real = dir.file("real.pdb");
+    std::string const link = dir.file("link.pdb");
+    writeFile(real, "old\n");
+    std::filesystem::create_symlink(real, link);
+    Tools::AtomicFile file(link);
+    file.stream() << "new\n";
+    file.commit();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(real), "new\n");
+}
+
+// Without a commit, and when the stream failed, the target keeps every byte and no temporary file remains.
+TEST(AtomicFile, UncommittedOrFailedOutputLeavesTargetUntouched) {
+    TempDirectory dir;
+    std::string const target = dir.file("out.pdb");
+    writeFile(target, "old text\n");
+    {
+        Tools::AtomicFile file(target);
+        file.stream() << "abandoned\n";
+    }
+    {
+        Tools::AtomicFile file(target);
+        file.stream() << "half";
+        file.stream().setstate(std::ios::badbit);
+        EXPECT_THROW(file.commit(), std::runtime_error);
+    }
+    EXPECT_EQ(readFile(target), "old text\n");
+    EXPECT_EQ(dir.entries(), std::set<std::string>{"out.pdb"});
+}
+
+TEST(AtomicFile, TargetThatCannotBeWrittenIsAnError) {
+    TempDirectory dir;
+    writeFile(dir.file("plain"), "x");
+    // A regular file in place of a directory: the output cannot be opened, whoever runs the test.
+    expectSystemError([&] { Tools::AtomicFile file(dir.file("plain") + "/out.pdb"); }, ENOTDIR);
+    expectSystemError([&] { Tools::AtomicFile file(dir.path.string()); }, EISDIR);
+    EXPECT_EQ(dir.entries(), std::set<std::string>{"plain"});
+}
+
+TEST(AtomicFile, WriteProtectionIsRespected) {
+    TempDirectory dir;
+    std::string const target = dir.file("out.pdb");
+    writeFile(target, "old\n");
+    chmod(target.c_str(), 0444);
+    std::string const locked = dir.file("locked");
+    std::filesystem::create_directory(locked);
+    chmod(locked.c_str(), 0555);
+    bool const mayWriteAnywhere = access(target.c_str(), W_OK) == 0 || access(locked.c_str(), W_OK) == 0;
+    if (!mayWriteAnywhere) {
+        expectSystemError([&] { Tools::AtomicFile file(target); }, EACCES);
+        expectSystemError([&] { Tools::AtomicFile file(locked + "/new.pdb"); }, EACCES);
+    }
+    chmod(locked.c_str(), 0755);
+    if (mayWriteAnywhere) GTEST_SKIP() << "the user may write anywhere";
+    EXPECT_EQ(readFile(target), "old\n");
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"locked", "out.pdb"}));
+}
+
+// A full device: the failing write's reason reaches the caller.
+TEST(AtomicFile, FullDeviceIsAnError) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    Tools::AtomicFile file("/dev/full");
+    file.stream() << "text\n";
+    expectSystemError([&] { file.commit(); }, ENOSPC);
+}
+
+} // namespace

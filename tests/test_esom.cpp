@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "esom/ESOM.h"
+
+namespace {
+
+std::unique_ptr<ESOM::ESOM> load(std::string const& classMask, std::string const& weights) {
+    std::istringstream cmx(classMask);
+    std::istringstream wts(weights);
+    return std::make_unique<ESOM::ESOM>(cmx, wts);
+}
+
+std::string printed(ESOM::ESOM const& map) {
+    std::ostringstream out;
+    map.print(out, ';');
+    return out.str();
+}
+
+// Three rows, two columns, two features; neuron n at (n, 10 n), classes alternating A, B.
+std::string const plainWeights = "% 3 2\n% 2\n0\t0\n1\t10\n2\t20\n3\t30\n4\t40\n5\t50\n";
+std::string const plainClasses = "%6\n%1\tA\n%2\tB\n0\t0\n1\t1\n2\t0\n3\t1\n4\t0\n5\t1\n";
+std::string const plainPrint = "0;A;0;0\n1;B;1;10\n2;A;2;20\n3;B;3;30\n4;A;4;40\n5;B;5;50\n";
+
+} // namespace
+
+TEST(ESOM, LoadsDimensionsWeightsAndClasses) {
+    auto const map = load(plainClasses, plainWeights);
+    EXPECT_EQ(map->height(), 3u);
+    EXPECT_EQ(map->width(), 2u);
+    EXPECT_EQ(map->size(), 6u);
+    EXPECT_EQ(map->countFeatures(), 2u);
+    EXPECT_EQ(printed(*map), plainPrint);
+}
+
+TEST(ESOM, CommentsBlanksCarriageReturnsAndExtraHeadersChangeNothing) {
+    std::string const weights = "# trained map\r\n%  3\t2   7\r\n# between\n%2  \r\n% ignored header\n"
+                                "0\t0\r\n1\t10\t99\n2\t20 \n3\t30\n4\t40\n5\t50\n# end";
+    std::string const classes = "%6\t\r\n%1\tA\tred\r\n%2\tB\n0\t0\n1\t1\t9\n2\t0\n3\t1\n4\t0\n5\t1";
+    EXPECT_EQ(printed(*load(classes, weights)), plainPrint);
+}
+
+TEST(ESOM, NumbersReadLikeTheCLibrary) {
+    // Hexadecimal and octal counts, empty and non-numeric fields as 0, class numbers modulo the class count.
+    auto const map = load("%0x6\n%x\tA\n%y\tB\n7\t3\n010\tword\n",
+                          "%0x3 02\n% 3\n0.5\t\t2\nabc\t1e1\t-3\n");
+    EXPECT_EQ(map->size(), 6u);
+    EXPECT_EQ(printed(*map), "0;A;0.5;0;2\n1;B;0;10;-3\n2;A;0;0;0\n3;A;0;0;0\n4;A;0;0;0\n5;A;0;0;0\n");
+}
+
+TEST(ESOM, FewerDataLinesThanNeuronsLeaveZeroWeights) {
+    auto const map = load(plainClasses, "% 3 2\n% 2\n0\t0\n1\t10\n2\t20\n3\t30\n4\t40\n");
+    EXPECT_EQ(printed(*map), "0;A;0;0\n1;B;1;10\n2;A;2;20\n3;B;3;30\n4;A;4;40\n5;B;0;0\n");
+}
+
+TEST(ESOM, ExtendedHeaderShiftsNeuronAndClassNumbers) {
+    std::string weights = "% 10 10\n% 1\n";
+    for (int n = 0; n < 100; ++n) weights += std::to_string(n) + "\n";
+    // neuronOffset = 3 + 0.5 * 100 = 53, classOffset = 0.0 * K + 1 = 1.
+    auto const map = load("%100\t5\t3\t0\t1\n%1\tfirst\n%2\tsecond\n%3\tthird\n53\t1\n52\t0\n", weights);
+    EXPECT_EQ(map->getClosestNeuron({0.0})->getClass(), 0u);
+    EXPECT_EQ(map->getClosestNeuron({99.0})->getClass(), 2u);
+    EXPECT_EQ(map->getClosestNeuron({1.0})->getClass(), 0u);
+    EXPECT_EQ(map->getClass(std::vector<double>{99.0}), "third");
+}
+
+TEST(ESOM, HashLineOfClassMaskIsDataAndLaterLinesOverwrite) {
+    auto const map = load("%6\n%1\tA\n%2\tB\n%3\tC\n#1\t2\n4\t1\n4\t2\n", plainWeights);
+    // "#1" reads as neuron 0.
+    EXPECT_EQ(printed(*map), "0;C;0;0\n1;A;1;10\n2;A;2;20\n3;A;3;30\n4;C;4;40\n5;A;5;50\n");
+}
+
+TEST(ESOM, ClosestNeuronByUnweightedSquaredDistance) {
+    auto const map = load(plainClasses, plainWeights);
+    EXPECT_EQ(map->getClosestNeuron({2.9, 31.0})->getNeuronId(), 3u);
+    EXPECT_EQ(map->getClosestNeuron({-5.0, -5.0})->getNeuronId(), 0u);
+    EXPECT_EQ(map->getClass({4.1, 39.0}), "A");
+    // Shorter queries compare their own length; an empty query gives every neuron distance 0.
+    EXPECT_EQ(map->getClosestNeuron({4.2})->getNeuronId(), 4u);
+    EXPECT_EQ(map->getClosestNeuron({})->getNeuronId(), 0u);
+    // Equal distances go to the neuron listed first; a distance that is no number never wins.
+    EXPECT_EQ(map->getClosestNeuron({2.5, 25.0})->getNeuronId(), 2u);
+    EXPECT_EQ(map->getClosestNeuron({std::nan(""), 50.0})->getNeuronId(), 0u);
+    ESOM::Neuron::Weights const weights = map->getClosestNeuron({5.0, 50.0})->getWeights();
+    EXPECT_EQ(std::vector<double>(weights.begin(), weights.end()), (std::vector<double>{5.0, 50.0}));
+}
+
+TEST(ESOM, LookupFailures) {
+    auto const map = load(plainClasses, plainWeights);
+    EXPECT_THROW(map->getClosestNeuron({1.0, 2.0, 3.0}), std::out_of_range);
+    EXPECT_THROW(map->getClass(2), std::out_of_range);
+    ESOM::ESOM const unnamed(2, 1, 2);
+    EXPECT_EQ(unnamed.size(), 2u);
+    EXPECT_EQ(unnamed.getClosestNeuron({1.0, 1.0})->getNeuronId(), 0u);
+    EXPECT_THROW(unnamed.getClass({1.0, 1.0}), std::out_of_range);
+    std::ostringstream out;
+    EXPECT_THROW(unnamed.print(out, ' '), std::out_of_range);
+    EXPECT_EQ(out.str(), "");
+    ESOM::ESOM const empty(0, 3, 2);
+    EXPECT_THROW(empty.getClosestNeuron({}), std::out_of_range);
+}
+
+TEST(ESOM, BuildsFromWeightVectors) {
+    ESOM::ESOM const map(3, 1, {{1.0, 1.0}, {5.0, 5.0, 5.0}}, {1, 0}, {"low", "high"});
+    EXPECT_EQ(map.countFeatures(), 2u);
+    EXPECT_EQ(printed(map), "0;high;1;1\n1;low;5;5;5\n2;low;0;0\n");
+    EXPECT_EQ(map.getClass({4.0, 4.0}), "low");
+    EXPECT_THROW(map.getClosestNeuron({0.0, 0.0, 0.0}), std::out_of_range);
+    EXPECT_THROW(ESOM::ESOM(3, 1, {}, {}, {}), std::out_of_range);
+    EXPECT_THROW(ESOM::ESOM(1, 1, {{1.0}, {2.0}}, {0, 0}, {"a"}), std::out_of_range);
+    EXPECT_THROW(ESOM::ESOM(3, 1, {{1.0}, {2.0}}, {0}, {"a"}), std::out_of_range);
+}
+
+struct BadMap {
+    char const* name;
+    std::string classMask;
+    std::string weights;
+    bool rangeError; // std::out_of_range, else std::runtime_error
+    char const* message;
+};
+
+class ESOMRejects : public testing::TestWithParam<BadMap> {};
+
+TEST_P(ESOMRejects, WithMessage) {
+    BadMap const& bad = GetParam();
+    try {
+        load(bad.classMask, bad.weights);
+        FAIL() << "loaded";
+    } catch (std::out_of_range const& e) {
+        EXPECT_TRUE(bad.rangeError);
+        EXPECT_STREQ(e.what(), bad.message);
+    } catch (std::runtime_error const& e) {
+        EXPECT_FALSE(bad.rangeError);
+        EXPECT_STREQ(e.what(), bad.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, ESOMRejects,
+    testing::Values(
+        BadMap{"OneDimension", plainClasses, "% 6\n% 2\n", false, "Error parsing ESOM dimensions in weight file."},
+        BadMap{"BlankWeightLine", plainClasses, "% 3 2\n% 2\n0\t0\n\n1\t1\n", true,
+               "Blank line in weight file at line 4."},
+        BadMap{"TrailingBlankWeightLine", plainClasses, plainWeights + "\n", true,
+               "Blank line in weight file at line 9."},
+        BadMap{"DataBeforeFeatureLine", plainClasses, "% 3 2\n0\t0\n% 2\n", true,
+               "Data line without a neuron (more data lines than neurons, or data before the dimension lines) in "
+               "weight file at line 2."},
+        BadMap{"MoreDataLinesThanNeurons", plainClasses, plainWeights + "6\t60\n", true,
+               "Data line without a neuron (more data lines than neurons, or data before the dimension lines) in "
+               "weight file at line 9."},
+        BadMap{"TooFewWeights", plainClasses, "% 3 2\n% 3\n0.5\t\t2\n1\t2\n", true,
+               "Fewer weights than features in weight file at line 4."},
+        BadMap{"NoWeightHeader", plainClasses, "# nothing\n", false, "No neurons in weight file."},
+        BadMap{"ZeroNeurons", "%0\n%1\tA\n0\t0\n", "% 0 4\n% 2\n", false, "No neurons in weight file."},
+        BadMap{"NeuronCountMismatch", "%7\n%1\tA\n", plainWeights, false,
+               "Number of neurons in weights does not match number of neurons in classes."},
+        BadMap{"LoneHeader", "%\n%1\tA\n", plainWeights, false, "No number of neurons present in class mask file."},
+        BadMap{"BlankClassLine", "%6\n%1\tA\n\n0\t0\n", plainWeights, true,
+               "Blank line in class mask file at line 3."},
+        BadMap{"ClassLineOneField", "%6\n%1\n", plainWeights, true,
+               "Class line with fewer than two fields in class mask file at line 2."},
+        BadMap{"DataLineOneField", "%6\n%1\tA\n0\n", plainWeights, true,
+               "Data line with fewer than two fields in class mask file at line 3."},
+        BadMap{"NoHeader", "0\t0\n%1\tA\n", plainWeights, false, "No header line in class mask file."},
+        BadMap{"EmptyClassMask", "", plainWeights, false, "No header line in class mask file."},
+        BadMap{"DataBeforeClasses", "%6\n0\t0\n%1\tA\n", plainWeights, false,
+               "Data line before any class line in class mask file at line 2."},
+        BadMap{"NoClasses", "%6\n", plainWeights, false, "No class lines in class mask file."},
+        BadMap{"ExtendedOffsetTooLarge", "%6\t5e30\t0\t0\t0\n%1\tA\n", plainWeights, false,
+               "Error parsing ESOM extended dimensions."},
+        BadMap{"ExtendedScaleInfinite", "%6\t0\t0\t5e999\t0\n%1\tA\n", plainWeights, false,
+               "Error parsing ESOM extended dimensions."}),
+    [](testing::TestParamInfo<BadMap> const& info) { return info.param.name; });

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "TempDirectory.h"
+#include "geometry/Point.h"
+#include "protein/Protein.h"
+#include "protein/writer/PDB.h"
+
+namespace {
+
+using Protein::Atom;
+
+struct ResidueEntry {
+    char const* name;
+    int sequenceNumber;
+    char insertionCode;
+    std::optional<Geometry::Point> hydrogen;
+};
+
+void addChain(Protein::Protein& protein, char chainId, std::vector<ResidueEntry> const& residues) {
+    Protein::Chain& chain = protein.addChain(chainId);
+    double x = 0.0;
+    for (ResidueEntry const& entry : residues) {
+        Protein::Residue& residue = chain.addResidue(entry.name, entry.sequenceNumber, entry.insertionCode);
+        for (char const* atom : {"N", "CA", "C", "O"}) residue.addAtom(x += 1.0, 0.0, 0.0, atom, 20.0);
+        if (entry.hydrogen) residue.addAtom(entry.hydrogen->getX(), entry.hydrogen->getY(), entry.hydrogen->getZ(), "H", 20.0);
+    }
+}
+
+std::vector<std::string> readLines(std::string const& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Three chains: A with two helices, two sheets and turns of every category; B with sheets and a turn but no
+// helix; C with a helix only. Numbers of five and six digits widen their fields.
+std::unique_ptr<Protein::Protein> fixture(std::vector<std::string> const& lines) {
+    auto protein = std::make_unique<Protein::Protein>("1tst");
+    Geometry::Point const h(1, 1, 1);
+    addChain(*protein, 'A',
+             {{"MET", 1, ' ', std::nullopt}, {"ALA", 2, ' ', Geometry::Point(12.0, -3.25, 7.125)},
+              {"PRO", 3, ' ', std::nullopt}, {"GLY", 4, ' ', Geometry::Point(-0.5, 0.0, 1234.5678)},
+              {"GLY", 4, 'A', Geometry::Point(1, 2, 3)}, {"MSE", 5, ' ', Geometry::Point(21.5, -10.0, 0.25)},
+              {"LEU", 6, ' ', Geometry::Point(25.5, -12.0, 2.0)}, {"VAL", 7, ' ', h}, {"ILE", 8, ' ', h},
+              {"SER", 9, ' ', h}, {"THR", 10, ' ', h}, {"ASN", 100000, ' ', h}});
+    addChain(*protein, 'B',
+             {{"LYS", 1, ' ', std::nullopt}, {"GLU", 2, ' ', Geometry::Point(-7.75, 8.5, -9.125)},
+              {"ARG", 3, ' ', h}, {"ASP", 4, ' ', h}, {"TRP", 10000, ' ', h}, {"TYR", 10001, ' ', h}});
+    addChain(*protein, 'C', {{"CYS", 1, ' ', std::nullopt}, {"HIS", 2, ' ', h}, {"PHE", 3, ' ', h}});
+
+    Protein::Chain& a = protein->getChain('A');
+    a.addHelix(0, 3, 1, 1.0, "core alpha");
+    a.addHelix(5, 11, 10, 1.0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+    protein->getChain('C').addHelix(0, 2, 5, 1.0, "");
+
+    auto const& ra = a.getResidues();
+    Protein::Sheet& first = a.addSheet(a.addStrand(1, 3, 0, 1.0, ""));
+    first.addStrand(a.addStrand(7, 9, 0, 1.0, ""), *ra[8], Atom::O, *ra[2], Atom::N, false);
+    Protein::Sheet& second = a.addSheet(a.addStrand(4, 5, 0, 1.0, ""));
+    second.addStrand(a.addStrand(9, 10, 0, 1.0, ""), *ra[9], Atom::H, *ra[4], Atom::CA, true);
+    second.addStrand(a.addStrand(6, 7, 0, 1.0, ""), *ra[6], Atom::C, *ra[10], Atom::O, false);
+    Protein::Chain& b = protein->getChain('B');
+    auto const& rb = b.getResidues();
+    b.addSheet(b.addStrand(1, 2, 0, 1.0, ""))
+        .addStrand(b.addStrand(4, 5, 0, 1.0, ""), *rb[4], Atom::N, *rb[1], Atom::O, true);
+    b.addSheet(b.addStrand(0, 0, 0, 1.0, ""));
+
+    a.addTurn(2, 5, Protein::OPEN, 3, 6.5, 1.0, "open");
+    a.addTurn(0, 3, Protein::NORMAL, 0, -1.25, 1.0, "");
+    a.addTurn(7, 9, Protein::REVERSE, 12, -0.5, 1.0, "reverse turn with long comment");
+    a.addTurn(4, 7, Protein::NORMAL, 1, -2.0, 1.0, "n2");
+    a.addTurn(8, 11, Protein::OPEN, 2, 123.4567, 1.0, "o2");
+    b.addTurn(1, 2, Protein::REVERSE, 0, -0.75, 1.0, "r");
+
+    protein->addRemarkLine(650, "HELIX text");
+    protein->addRemarkLine(650, "");
+    protein->addRemarkLine(2, "RESOLUTION. 2.00 ANGSTROMS.");
+    protein->addRemarkLine(750, "A remark text that is longer than sixty-nine characters, so the line grows.");
+    protein->addRemarkLine(700, "SHEET");
+    for (std::string const& line : lines) protein->addPDBLine(line);
+    return protein;
+}
+
+// The stored input lines hold a title, HELIX, SHEET and TURN records, two models with a HETATM residue, an
+// atom line of a chain the protein lacks, one cut short of its coordinates and, after ENDMDL, one of 14 columns.
+std::vector<std::string> const inputLines = readLines(VARN_TEST_DATA "/writer_input.pdb");
+
+void expectSameLines(std::vector<std::string> const& actual, std::vector<std::string> const& expected) {
+    for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
+        if (actual[i] != expected[i]) {
+            ADD_FAILURE() << "first difference at line " << i + 1 << "\n  expected: \"" << expected[i]
+                          << "\"\n  actual:   \"" << actual[i] << "\"";
+            return;
+        }
+    EXPECT_EQ(actual.size(), expected.size()) << "same lines up to the shorter output";
+}
+
+struct Golden {
+    char const* name;
+    bool writeHydrogens, writeAllLines, helix, sheet, turn;
+    char const* reference;
+};
+
+void PrintTo(Golden const& g, std::ostream* out) { *out << g.name; }
+
+class PDBWriterGolden : public testing::TestWithParam<Golden> {};
+
+TEST_P(PDBWriterGolden, MatchesReference) {
+    Golden const& g = GetParam();
+    TempDirectory dir;
+    std::string const path = dir.file("out.pdb");
+    Protein::Writer::PDB(g.writeHydrogens, g.writeAllLines, g.helix, g.sheet, g.turn).write(path, *fixture(inputLines));
+    expectSameLines(readLines(path), readLines(std::string(VARN_TEST_DATA "/") + g.reference));
+    EXPECT_EQ(readFile(path).back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PDBWriter, PDBWriterGolden,
+    testing::Values(
+        // Hydrogens for the first model only; none for a short line, a foreign chain, or residues without H.
+        Golden{"MainSchemeWithHydrogens", true, true, true, true, true, "writer_main.pdb"},
+        // Input SHEET records are kept and follow the new HELIX records.
+        Golden{"SecondScheme", false, true, true, false, true, "writer_second.pdb"},
+        Golden{"RecordsOnlyIgnoreHydrogens", true, false, true, true, true, "writer_records.pdb"}),
+    [](testing::TestParamInfo<Golden> const& info) { return std::string(info.param.name); });
+
+// Where the insertion points fall when the stored lines lack some sections.
+struct Walk {
+    char const* name;
+    std::vector<std::string> lines;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(Walk const& w, std::ostream* out) { *out << w.name; }
+
+class PDBWriterWalk : public testing::TestWithParam<Walk> {};
+
+TEST_P(PDBWriterWalk, PlacesBlocks) {
+    TempDirectory dir;
+    std::string const path = dir.file("out.pdb");
+    Protein::Writer::PDB(true, true, true, true, true).write(path, *fixture(GetParam().lines));
+    expectSameLines(readLines(path), GetParam().expected);
+}
+
+// REMARK lines are padded to 80 columns.
+std::string padded(std::string text) { return text.append(80 - text.size(), ' '); }
+
+INSTANTIATE_TEST_SUITE_P(
+    PDBWriter, PDBWriterWalk,
+    testing::Values(
+        // Title lines only: no REMARK block and no records.
+        Walk{"TitleOnly", {"HEADER    X", "TITLE     Y"}, {"HEADER    X", "TITLE     Y"}},
+        // Without a SHEET line or a following section no HELIX, SHEET or TURN record is written.
+        Walk{"NoSecondaryStructureSection",
+             {"HEADER    X", "SEQRES   1 A    1  MET", "END"},
+             {"HEADER    X", padded("REMARK   2 RESOLUTION. 2.00 ANGSTROMS."), padded("REMARK 650 HELIX text"),
+              padded("REMARK 650"), padded("REMARK 700 SHEET"),
+              "REMARK 750 A remark text that is longer than sixty-nine characters, so the line grows.",
+              "SEQRES   1 A    1  MET", "END"}}),
+    [](testing::TestParamInfo<Walk> const& info) { return std::string(info.param.name); });
+
+TEST(PDBWriter, EmptyInputGivesEmptyFile) {
+    TempDirectory dir;
+    std::string const path = dir.file("out.pdb");
+    Protein::Writer::PDB(true, true, true, true, true).write(path, *fixture({}));
+    EXPECT_EQ(readFile(path), "");
+}
+
+// Atom lines too short for a whole hydrogen line are copied without one; a line too short to name its chain
+// does not fail the file. A line of exactly 54 columns gets the element symbol right after the coordinates.
+TEST(PDBWriter, ShortAtomLines) {
+    Protein::Protein protein("short");
+    addChain(protein, 'A', {{"ALA", 1, ' ', Geometry::Point(1, 2, 3)}, {"GLY", 2, ' ', Geometry::Point(4, 5, 6)}});
+    for (char const* line : {"ATOM      1  N", "ATOM      2  N   ALA A   1",
+                             "ATOM      3  N   GLY A   2      10.000  20.000  30.000"})
+        protein.addPDBLine(line);
+    TempDirectory dir;
+    std::string const path = dir.file("out.pdb");
+    Protein::Writer::PDB(true, true, true, true, true).write(path, protein);
+    EXPECT_EQ(readFile(path), "ATOM      1  N\n"
+                              "ATOM      2  N   ALA A   1\n"
+                              "ATOM      3  H   GLY A   2       4.000   5.000   6.000H  \n"
+                              "ATOM      3  N   GLY A   2      10.000  20.000  30.000\n");
+}
+
+// A registration atom the residue lacks fails the write; the file written before stays as it was.
+TEST(PDBWriter, FailureKeepsPreviousFile) {
+    TempDirectory dir;
+    std::string const path = dir.file("out.pdb");
+    writeFile(path, "previous\n");
+    auto protein = fixture(inputLines);
+    Protein::Chain& c = protein->getChain('C');
+    c.addSheet(c.addStrand(0, 0, 0, 1.0, ""))
+        .addStrand(c.addStrand(2, 2, 0, 1.0, ""), *c.getResidues()[2], Atom::OXT, *c.getResidues()[0], Atom::O, true);
+    EXPECT_THROW(Protein::Writer::PDB(false, true, true, true, true).write(path, *protein), std::out_of_range);
+    EXPECT_EQ(readFile(path), "previous\n");
+    EXPECT_EQ(dir.entries(), std::set<std::string>{"out.pdb"});
+}
+
+TEST(PDBWriter, UnwritableOutputIsAnError) {
+    TempDirectory dir;
+    writeFile(dir.file("plain"), "x");
+    try {
+        Protein::Writer::PDB(false, true, true, true, true).write(dir.file("plain") + "/out.pdb", *fixture(inputLines));
+        ADD_FAILURE() << "no error";
+    } catch (std::runtime_error const& e) {
+        EXPECT_EQ(std::string(e.what()), std::strerror(ENOTDIR));
+    }
+}
+
+// Writes under a file-size limit smaller than the output; exits 3 with the error's text on standard error.
+[[noreturn]] void writeUnderSizeLimit(std::string const& path, Protein::Protein const& protein) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit const limit{2048, 2048};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+        Protein::Writer::PDB(true, true, true, true, true).write(path, protein);
+    } catch (std::runtime_error const& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        _exit(3);
+    }
+    _exit(0);
+}
+
+// The output grows past the file-size limit while the old file is still in place: the write fails with the
+// system's reason, and the old file keeps every byte. Runs in a child process, which alone gets the limit.
+TEST(PDBWriterDeathTest, WriteErrorKeepsPreviousFile) {
+    TempDirectory dir;
+    std::string const path = dir.file("out.pdb");
+    writeFile(path, "previous\n");
+    auto const protein = fixture(inputLines);
+    EXPECT_EXIT(writeUnderSizeLimit(path, *protein), testing::ExitedWithCode(3), std::strerror(EFBIG));
+    EXPECT_EQ(readFile(path), "previous\n");
+    EXPECT_EQ(dir.entries(), std::set<std::string>{"out.pdb"});
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace {
+
+std::string quoted(std::string const& text) {
+    std::string result = "'";
+    for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+// Runs the built program with the given items, capturing both streams.
+Outcome runVarn(std::vector<std::string> const& items) {
+    TempDir const streams;
+    std::string command = quoted(VARN_BINARY);
+    for (auto const& item : items) command += " " + quoted(item);
+    command += " >" + quoted(streams.str() + "out") + " 2>" + quoted(streams.str() + "err") + " </dev/null";
+    int const status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(streams.str() + "out"),
+            readFile(streams.str() + "err")};
+}
+
+std::vector<std::string> lines(std::string const& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+// Whether the text has the shape: 'A' an upper-case letter, 'a' a lower-case letter, '9' a digit, '_' a digit
+// or a blank, any other character itself.
+bool hasShape(std::string const& text, std::string const& shape) {
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto const c = static_cast<unsigned char>(text[i]);
+        bool const fits = shape[i] == 'A'   ? std::isupper(c)
+                          : shape[i] == 'a' ? std::islower(c)
+                          : shape[i] == '9' ? std::isdigit(c)
+                          : shape[i] == '_' ? c == ' ' || std::isdigit(c)
+                                            : c == static_cast<unsigned char>(shape[i]);
+        if (!fits) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(Program, HelpText) {
+    Outcome const run = runVarn({"in.pdb", "--help", "4"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> const actual = lines(run.out);
+    std::vector<std::string> const expected = lines(readFile(VARN_TEST_DATA "/help.txt"));
+    for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+        std::string const want = i < expected.size() ? expected[i] : "<end of text>";
+        std::string const got = i < actual.size() ? actual[i] : "<end of text>";
+        if (want == "Date:    <build date and time>") {
+            EXPECT_TRUE(hasShape(got, "Date:    Aaa _9 9999 99:99:99")) << got;
+            continue;
+        }
+        ASSERT_EQ(got, want) << "first difference in line " << i + 1;
+    }
+}
+
+TEST(Program, MalformedCommandLines) {
+    std::vector<std::tuple<std::vector<std::string>, int, std::string>> const cases = {
+        {{"x.pdb"}, 1, "Unsupported number arguments. Type --help for help.\n"},
+        {{"--help", "-e"}, 2, "Error parsing arguments: Missing option value for -e.\n"},
+        {{"-e", "a", "-e", "b", "x", "y", "1"}, 2, "Error parsing arguments: Duplicate option -e.\n"},
+        {{"in.pdb", "out.pdb"}, 2, "Error parsing arguments: Invalid number of threads: out.pdb.\n"},
+    };
+    for (auto const& [items, status, message] : cases) {
+        Outcome const run = runVarn(items);
+        EXPECT_EQ(run.status, status) << message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message);
+    }
+}
+
+TEST(Program, DirectoryRunWithOneAndEightThreads) {
+    TempDir const dir;
+    std::string const in = dir.mkdir("in"), out1 = dir.mkdir("out1"), out8 = dir.mkdir("out8");
+    std::string const structure = readFile(VARN_SOURCE_DIR "/examples/1ubq.pdb");
+    for (auto name : {"a.pdb", "B.pdb", ".pdb", "c.PDB", "d.pdb.bak"}) dir.write(std::string("in/") + name, structure);
+
+    std::string const maps = VARN_SOURCE_DIR "/data/maps/varn/";
+    Outcome const single = runVarn({"-e", maps, in, out1, "1"});
+    EXPECT_EQ(single.status, 0);
+    EXPECT_EQ(single.err, "");
+    std::string const closing = "\n\nFinished after 000:00:00:0";
+    std::string const expected = "Initializing\n\nClassifying (2)\n" + bar("0", 0) + bar("50", 25) + bar("100", 50);
+    EXPECT_EQ(single.out.substr(0, expected.size() + closing.size()), expected + closing);
+
+    Outcome const parallel = runVarn({"-e", maps, in, out8, "8"});
+    EXPECT_EQ(parallel.status, 0);
+    EXPECT_EQ(parallel.err, "");
+    for (auto name : {"a.pdb", "B.pdb"}) {
+        ASSERT_TRUE(std::filesystem::exists(out1 + name)) << name;
+        EXPECT_EQ(readFile(out8 + name), readFile(out1 + name)) << name;
+    }
+    // One result per listed input, and nothing else but the turn stage's report.
+    for (std::string const& out : {out1, out8}) {
+        std::set<std::string> names;
+        for (auto const& entry : std::filesystem::directory_iterator(out)) names.insert(entry.path().filename());
+        names.erase("alpha-sheets.txt");
+        EXPECT_EQ(names, (std::set<std::string>{"B.pdb", "a.pdb"}));
+    }
+}

@@ -1,0 +1,92 @@
+// Reading a structure and writing it back with no elements assigned gives the input, but for the records the
+// program writes anew: the REMARK block (dropped blocks left out, laid out to 80 columns) moves in front of the
+// first record after the title section, and input HELIX, SHEET and TURN records are left out.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "criteria/HAtomCriterion.h"
+#include "protein/parser/PDB.h"
+#include "protein/writer/PDB.h"
+#include "TempDirectory.h"
+
+namespace {
+
+std::vector<std::string> lines(std::string const& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        result.push_back(line);
+    }
+    return result;
+}
+
+bool startsWith(std::string const& line, std::string const& prefix) { return line.compare(0, prefix.size(), prefix) == 0; }
+
+bool isTitle(std::string const& line) {
+    static char const* const title[] = {"HEADER", "OBSLTE", "TITLE ", "SPLT  ", "CAVEAT", "COMPND", "SOURCE", "KEYWDS",
+                                        "EXPDTA", "NUMMDL", "MDLTYP", "AUTHOR", "REVDAT", "SPRSDE", "JRNL  ", "REMARK"};
+    for (char const* record : title)
+        if (line.substr(0, 6) == record) return true;
+    return false;
+}
+
+// The expected output, derived from the input by the rules above.
+std::vector<std::string> expectedOutput(std::vector<std::string> const& input) {
+    std::vector<std::string> remarks;
+    for (std::string const& line : input) {
+        if (!startsWith(line, "REMARK")) continue;
+        unsigned long const number = std::stoul(line.substr(6, 4));
+        if (number == 650 || number == 700 || number == 750) continue;
+        std::string text = line.size() > 11 ? line.substr(11) : "";
+        std::ostringstream out;
+        out << "REMARK";
+        out.width(4);
+        out << number << ' ';
+        out.setf(std::ios::left, std::ios::adjustfield);
+        out.width(69);
+        out << text;
+        remarks.push_back(out.str());
+    }
+    std::vector<std::string> expected;
+    bool remarksWritten = false;
+    for (std::string const& line : input) {
+        if (!remarksWritten && !isTitle(line)) {
+            expected.insert(expected.end(), remarks.begin(), remarks.end());
+            remarksWritten = true;
+        }
+        if (startsWith(line, "REMARK") || startsWith(line, "HELIX ") || startsWith(line, "SHEET ") ||
+            startsWith(line, "TURN  "))
+            continue;
+        expected.push_back(line);
+    }
+    return expected;
+}
+
+class RoundTrip : public ::testing::TestWithParam<char const*> {};
+
+TEST_P(RoundTrip, OutputEqualsInputButForRecordsWrittenAnew) {
+    using Protein::Parser::PDB;
+    std::string const input = std::string(VARN_TEST_DATA) + "/" + GetParam();
+    PDB const reader(false, false, true, true, std::make_unique<HAtomCriterion::McDonald>(4.0),
+                     {"HELIX ", "STRAND ", "TURN  "}, {650, 700, 750}, PDB::noHydrogenResidueNamesDefault,
+                     PDB::setToMissingResidueNamesDefault);
+    Protein::Writer::PDB const writer(false, true, true, true, true);
+    TempDirectory directory;
+    std::string const output = directory.file("out.pdb");
+    writer.write(output, *reader.parse(input));
+
+    std::vector<std::string> const expected = expectedOutput(lines(readFile(input)));
+    std::vector<std::string> const actual = lines(readFile(output));
+    for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
+        ASSERT_EQ(actual[i], expected[i]) << "first difference at line " << i + 1;
+    EXPECT_EQ(actual.size(), expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(RealStructures, RoundTrip,
+                         ::testing::Values("1a8o.pdb", "1orc.pdb", "1tos.pdb", "4oz7.pdb"));
+
+} // namespace

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ios>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "MapFixtures.h"
+#include "TestSupport.h"
+#include "TurnFixtures.h"
+#include "schemes/travo/classifier/turn/Classes.h"
+#include "schemes/varn/classifier/turn/Classes.h"
+
+using Protein::Atom;
+using BaseClasses = Schemes::TRAVO::Classifier::Turn::Classes;
+using MainClasses = Schemes::VARN::Classifier::Turn::Classes;
+using Categories = Schemes::TRAVO::Classifier::Turn::Categories;
+using Record = Categories::Turn;
+
+namespace {
+
+Record record(Categories::turnCategories_enum category, unsigned long front, unsigned long back,
+              Atom::backboneAtomTypes_enum backAtom = Atom::H) {
+    return {front, Atom::O, back, backAtom, category, 0, -1.0, ""};
+}
+
+// Residue i has phi −60 − 7i, psi −40 + 5i and omega 175 − 3i; the last residue carries OXT.
+std::vector<TurnFixtures::Torsions> const torsions = [] {
+    std::vector<TurnFixtures::Torsions> t;
+    for (int i = 0; i < 8; ++i) t.push_back({-60.0 - 7 * i, -40.0 + 5 * i, 175.0 - 3 * i});
+    return t;
+}();
+
+double phi(int i) { return torsions[i].phi; }
+double psi(int i) { return torsions[i].psi; }
+double omega(int i) { return torsions[i].omega; }
+
+std::string loadFailure(std::string const& prefix) {
+    try {
+        MainClasses classes(prefix);
+    } catch (std::ios_base::failure const& e) {
+        return std::string("stream: ") + e.what();
+    } catch (std::runtime_error const& e) {
+        return std::string("runtime: ") + e.what();
+    }
+    return "loaded";
+}
+
+} // namespace
+
+TEST(TurnClasses, MapFilesAreNamedFromThePrefixAndLoadedInOrder) {
+    TempDir dir;
+    std::string const& d = dir.str();
+    EXPECT_EQ(loadFailure(d + "maps/"), "stream: File not found: " + d + "maps/normal-3.cmx");
+
+    // Without a trailing slash the prefix is part of the file names.
+    MapFixtures::writeMapSet(d + "maps", 2);
+    EXPECT_EQ(loadFailure(d + "maps"), "loaded");
+    EXPECT_NO_THROW(BaseClasses classes(d + "maps"));
+
+    std::filesystem::remove(d + "mapsopen-6.wts");
+    EXPECT_EQ(loadFailure(d + "maps"), "stream: File not found: " + d + "mapsopen-6.wts");
+    std::filesystem::remove(d + "mapsreverse-4.cmx");
+    EXPECT_EQ(loadFailure(d + "maps"), "stream: File not found: " + d + "mapsreverse-4.cmx");
+
+    MapFixtures::writeMapSet(d + "maps", 2);
+    dir.write("mapsnormal-4.cmx", "%1\n");
+    EXPECT_EQ(loadFailure(d + "maps"), "runtime: Error loading ESOM files " + d + "mapsnormal-4.cmx " + d +
+                                           "mapsnormal-4.wts: No class lines in class mask file.");
+}
+
+struct RunCase {
+    char const* name;
+    bool mainScheme;
+    Record turn;
+    std::vector<double> expected;
+};
+
+class TorsionRun : public testing::TestWithParam<RunCase> {};
+
+TEST_P(TorsionRun, InDegrees) {
+    RunCase const& c = GetParam();
+    Protein::Chain chain('A', "test");
+    TurnFixtures::addBackbone(chain, torsions, true);
+    TempDir dir;
+    MapFixtures::writeMapSet(dir.str(), c.mainScheme ? 2 : 1);
+    std::unique_ptr<BaseClasses> const classes = c.mainScheme ? std::make_unique<MainClasses>(dir.str())
+                                                              : std::make_unique<BaseClasses>(dir.str());
+    std::vector<double> angles{99.0};
+    classes->getTorsionAngles(angles, chain, c.turn);
+    ASSERT_EQ(angles.size(), c.expected.size() + 1);
+    EXPECT_EQ(angles[0], 99.0);
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+        double const difference = std::remainder(angles[i + 1] - c.expected[i], 360.0);
+        EXPECT_NEAR(difference, 0.0, 1e-5) << "angle " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TurnClasses, TorsionRun,
+    testing::Values(
+        RunCase{"Normal3", true, record(Categories::NORMAL, 2, 4), {omega(2), phi(3), psi(3), omega(3)}},
+        RunCase{"Normal4Second", false, record(Categories::NORMAL, 1, 4),
+                {omega(1), phi(2), psi(2), omega(2), phi(3), psi(3), omega(3)}},
+        RunCase{"Open4", true, record(Categories::OPEN, 3, 6),
+                {omega(3), phi(4), psi(4), omega(4), phi(5), psi(5), omega(5)}},
+        RunCase{"Reverse2", true, record(Categories::REVERSE, 2, 3, Atom::O),
+                {phi(2), psi(2), omega(2), phi(3), psi(3)}},
+        RunCase{"Reverse3Second", false, record(Categories::REVERSE, 4, 6, Atom::O),
+                {phi(4), psi(4), omega(4), phi(5), psi(5), omega(5), phi(6), psi(6)}},
+        // At the chain's end psi comes from the oxygen that did not accept the bond: OXT lies at psi, O opposite.
+        RunCase{"Reverse2AtChainEndByO", true, record(Categories::REVERSE, 6, 7, Atom::O),
+                {phi(6), psi(6), omega(6), phi(7), psi(7)}},
+        RunCase{"Reverse2AtChainEndByOxt", true, record(Categories::REVERSE, 6, 7, Atom::OXT),
+                {phi(6), psi(6), omega(6), phi(7), psi(7) + 180.0}}),
+    [](testing::TestParamInfo<RunCase> const& info) { return info.param.name; });
+
+TEST(TurnClasses, FeatureTransforms) {
+    TempDir dir;
+    MapFixtures::writeMapSet(dir.str(), 2);
+    MainClasses const main(dir.str());
+    std::vector<double> features{-180.0, -135.0, -90.0, 0.0, 90.0, 180.0, -200.0, 45.0};
+    main.jigsawTransformTorsionAngles(features);
+    EXPECT_EQ(features, (std::vector<double>{0, 90, 45, 45, 90, 0, 180, 90, 90, 180, 0, 90, 380, 470, 135, 135}));
+
+    // Omega angles sit where (start angle + 1 + position) is a multiple of three.
+    std::vector<double> normal{180.0, 170.0, -60.0, -179.0, 0.0, 95.0, 12.0};
+    main.omegaTransformTorsionAngles(normal, record(Categories::NORMAL, 0, 4));
+    EXPECT_EQ(normal, (std::vector<double>{-90.0, 170.0, -60.0, -89.0, 0.0, 95.0, 102.0}));
+    std::vector<double> reverse{180.0, 170.0, 0.0, -179.0, 5.0, 95.0};
+    main.omegaTransformTorsionAngles(reverse, record(Categories::REVERSE, 0, 2));
+    EXPECT_EQ(reverse, (std::vector<double>{180.0, 170.0, 90.0, -179.0, 5.0, -175.0}));
+}
+
+TEST(TurnClasses, MainSchemeClassifiesByNearestNeuron) {
+    Protein::Chain chain('A', "test");
+    TurnFixtures::addBackbone(chain, torsions, true);
+    TempDir dir;
+    MapFixtures::writeMapSet(dir.str(), 2);
+    MainClasses const probe(dir.str());
+    std::vector<double> features;
+    Record turn = record(Categories::REVERSE, 2, 3, Atom::O);
+    probe.getTorsionAngles(features, chain, turn);
+    probe.jigsawTransformTorsionAngles(features);
+    ASSERT_EQ(features.size(), 10u);
+
+    // The turn's own features lie in the neuron of the third class line.
+    std::vector<double> shifted = features;
+    for (double& f : shifted) f += 50.0;
+    MapFixtures::writeMap(dir.str() + "reverse-2",
+                          {{std::vector<double>(10, 0.0), features, shifted}, {0, 2, 1}, {"A", "B", "C"}});
+    MainClasses const classes(dir.str());
+    std::vector<Record> turns{turn, record(Categories::NORMAL, 1, 3), record(Categories::OPEN, 2, 7)};
+    classes.classify(turns, chain);
+    EXPECT_EQ(turns[0].classification, 2u);
+    EXPECT_EQ(turns[0].comment, "reverse_2 C");
+    EXPECT_EQ(turns[1].classification, 0u);
+    EXPECT_EQ(turns[1].comment, "normal_3 only");
+    EXPECT_EQ(turns[2].comment, "open_6 only");
+}
+
+TEST(TurnClasses, SecondSchemeNeedsMeansAndDeviations) {
+    Protein::Chain chain('A', "test");
+    TurnFixtures::addBackbone(chain, torsions, true);
+    TempDir dir;
+    std::string const& d = dir.str();
+    MapFixtures::writeMapSet(d, 1);
+    std::vector<Record> turns{record(Categories::NORMAL, 1, 3)};
+    try {
+        BaseClasses(d).classify(turns, chain);
+        FAIL() << "classified without means";
+    } catch (std::out_of_range const& e) {
+        EXPECT_STREQ(e.what(), "map::at");
+    }
+
+    // Trailing white space and carriage returns are dropped; further lines are not read.
+    dir.write("normal-3.msd", "1\t2\t3\t4 \r\n2\t2\t2\t0.5\r\nignored\n");
+    BaseClasses const classes(d);
+    std::vector<double> angles{3.0, 2.0, 1.0, 5.0};
+    classes.zTransformTorsionAngles(angles, turns[0]);
+    EXPECT_EQ(angles, (std::vector<double>{1.0, 0.0, -1.0, 2.0}));
+    std::vector<double> tooLong{1, 2, 3, 4, 5};
+    EXPECT_THROW(classes.zTransformTorsionAngles(tooLong, turns[0]), std::out_of_range);
+    classes.classify(turns, chain);
+    EXPECT_EQ(turns[0].comment, "normal_3 only");
+
+    // One line gives means only.
+    dir.write("normal-3.msd", "1\t2\t3\t4\n");
+    EXPECT_THROW(BaseClasses(d).classify(turns, chain), std::out_of_range);
+}
