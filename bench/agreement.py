@@ -11,9 +11,10 @@ of H G I E B T S P -). Scores only residues that DSSP reports, in files that hav
 """
 import argparse
 import os
-import re
 import sys
 from collections import defaultdict
+
+from strand_agreement import residue_order
 
 # (label, varn helix classes or "strand", DSSP codes)
 ROWS = [
@@ -26,56 +27,29 @@ ROWS = [
     ("strand vs E", "strand", "E"),
 ]
 
-RESIDUE = re.compile(r"^(-?\d+)([A-Za-z]?)$")
-
-
-def chain_key(chain):
-    return chain if chain.strip() else " "
+# Residues are keyed as the DSSP table writes them: (chain id without blanks, number with insertion code).
 
 
 def read_dssp(path):
-    """{file: {(chain, number, insertion code): dssp code}}."""
+    """{file: {(chain, residue): dssp code}}."""
     files = defaultdict(dict)
     with open(path) as handle:
         header = handle.readline().rstrip("\n").split("\t")
         column = {name: index for index, name in enumerate(header)}
         for line in handle:
             fields = line.rstrip("\n").split("\t")
-            match = RESIDUE.match(fields[column["residue"]])
-            if not match:
-                raise ValueError("bad residue %r in %s" % (fields[column["residue"]], path))
-            key = (chain_key(fields[column["chain"]]), int(match.group(1)), match.group(2) or " ")
+            key = (fields[column["chain"]], fields[column["residue"]])
             files[fields[column["file"]]][key] = fields[column["dssp"]]
     return files
 
 
-def residue_order(path):
-    """{chain: [(chain, number, insertion code), ...]} in first-model order, each residue once."""
-    order = defaultdict(list)
-    seen = set()
-    with open(path, errors="replace") as handle:
-        for line in handle:
-            if line.startswith("ENDMDL"):
-                break
-            if not line.startswith(("ATOM  ", "HETATM")) or len(line) < 27:
-                continue
-            try:
-                key = (chain_key(line[21]), int(line[22:26]), line[26])
-            except ValueError:
-                continue
-            if key not in seen:
-                seen.add(key)
-                order[key[0]].append(key)
-    return order
-
-
 def residue_at(line, chain, number, icode):
     """Residue key from 1-based inclusive columns."""
-    return (chain_key(line[chain - 1]), int(line[number[0] - 1:number[1]]), line[icode - 1])
+    return (line[chain - 1].strip(), line[number[0] - 1:number[1]].strip() + line[icode - 1].strip())
 
 
 def read_elements(path):
-    """[(helix class or "strand", front key, back key)], plus the count of records that could not be read."""
+    """[(helix class or "strand", front key, back key)], plus the count of HELIX records without a class."""
     elements = []
     unreadable = 0
     with open(path, errors="replace") as handle:
@@ -95,8 +69,8 @@ def read_elements(path):
 
 def expand(elements, order):
     """{residue key: set of labels (helix classes, "strand")}, plus the count of elements whose ends are not
-    residues of one chain of the first model."""
-    index = {key: i for residues in order.values() for i, key in enumerate(residues)}
+    residues of one chain of the first model. order is residue_order's {chain: [residue, ...]}."""
+    index = {(chain, residue): i for chain, residues in order.items() for i, residue in enumerate(residues)}
     labels = defaultdict(set)
     unresolved = 0
     for label, front, back in elements:
@@ -104,8 +78,8 @@ def expand(elements, order):
             unresolved += 1
             continue
         low, high = sorted((index[front], index[back]))
-        for key in order[front[0]][low:high + 1]:
-            labels[key].add(label)
+        for residue in order[front[0]][low:high + 1]:
+            labels[(front[0], residue)].add(label)
     return labels, unresolved
 
 
@@ -167,7 +141,7 @@ def main(argv):
         print("no varn output for %d files: %s%s" % (len(missing), " ".join(missing[:10]),
                                                   " ..." if len(missing) > 10 else ""))
     if unreadable or unresolved:
-        print("records skipped: %d unreadable, %d with ends outside one chain of the first model"
+        print("records skipped: %d without a helix class, %d with ends outside one chain of the first model"
               % (unreadable, unresolved))
     return 0 if files else 1
 

@@ -108,7 +108,41 @@ peak() {  # name, command...: maximum resident set in kB and the exit status
 cat "$RESULTS/memory.tsv"
 
 echo "== growth with chain length"
-python3 "$REPO/bench/chain.py" "$CORPUS" scale >"$RESULTS/chain-sizes.tsv"
+# The longest chain of the corpus (ATOM records of the first model), and a shift along x that keeps its copies
+# apart.
+read -r long_file long_chain shift < <(python3 - "$CORPUS" <<'EOF'
+import os, sys
+best = (0, "", "", 0.0)
+for name in sorted(os.listdir(sys.argv[1])):
+    if not name.endswith(".pdb"):
+        continue
+    chains = {}
+    for line in open(os.path.join(sys.argv[1], name), errors="replace"):
+        if line.startswith("ENDMDL"):
+            break
+        if line.startswith("ATOM  ") and len(line) >= 54:
+            keys, xs = chains.setdefault(line[21], (set(), []))
+            keys.add(line[22:27])
+            xs.append(float(line[30:38]))
+    for chain, (keys, xs) in chains.items():
+        best = max(best, (len(keys), name, chain, max(xs) - min(xs) + 20.0))
+print(best[1], best[2] if best[2].strip() else "_", "%.1f" % best[3])
+EOF
+)
+[ "$long_chain" = _ ] && long_chain=" "
+# mkdssp refuses PDB files that do not start with a HEADER record
+header="HEADER    SYNTHETIC CHAIN                         01-JAN-00   XSYN"
+mkdir -p scale
+for k in 1 2 4 8; do
+  python3 "$REPO/bench/repeat_chain.py" "$CORPUS/$long_file" "$long_chain" "$k" "scale/chain-x$k.pdb" "$shift" |
+    sed 's/.*: \([0-9]*\) residues$/\1/' | xargs printf 'chain-x%s\t%s\n' "$k" >>"$RESULTS/chain-sizes.tsv"
+done
+# start-up alone: the chain's first residue
+awk '/^ATOM/ { key = substr($0, 23, 5); if (first == "") first = key; if (key != first) exit; print }' \
+  scale/chain-x1.pdb >scale/chain-tiny.pdb
+printf 'chain-tiny\t1\n' >>"$RESULTS/chain-sizes.tsv"
+sed -i "1i $header" scale/*.pdb
+echo "long chain	$long_chain of $long_file, copies $shift A apart" >>"$RESULTS/env.tsv"
 sizes=$(cut -f1 "$RESULTS/chain-sizes.tsv" | paste -sd,)
 hf --warmup 1 --runs "$RUNS" --export-json "$RESULTS/chain-varn.json" -L k "$sizes" \
   -n "varn {k}" "$VARN_CMD scale/{k}.pdb scale-out/{k}.pdb 1"

@@ -4,6 +4,7 @@ import contextlib
 import io
 import itertools
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -64,7 +65,7 @@ class HandMade(unittest.TestCase):
                 helix(2, 5, ("ALA", "A", 2, "A"), ("ALA", "A", 2, "A")),
                 helix(3, 10, ("ALA", " ", 9, " "), ("ALA", " ", 9, " ")),
                 helix(4, 1, ("ALA", "A", 40, " "), ("ALA", "A", 41, " ")),  # not in the file
-                "HELIX    5   5 ALA A    x ALA A    4  1",  # unreadable number
+                "HELIX    5   5 ALA A    1  ALA A    4  x",  # no class
                 sheet(1, ("ALA", " ", 7, " "), ("ALA", " ", 8, " ")),
             ]
             with open(os.path.join(out_dir, "x.pdb"), "w") as handle:
@@ -87,7 +88,7 @@ class HandMade(unittest.TestCase):
         self.assertEqual(rows["strand vs E"], [2, 2, 2])
         self.assertIn("1 files, 8 residues", text)
         self.assertIn("no varn output for 1 files: gone.pdb", text)
-        self.assertIn("1 unreadable, 1 with ends", text)
+        self.assertIn("1 without a helix class, 1 with ends", text)
 
 
 @unittest.skipUnless(os.path.isfile(os.path.join(CORPUS, "dssp", "assignments.tsv")), "no DSSP corpus")
@@ -109,7 +110,7 @@ class DsspAgainstItself(unittest.TestCase):
                     run_rows = list(run_rows)
                     ends = []
                     for row in (run_rows[0], run_rows[-1]):
-                        match = agreement.RESIDUE.match(row[2])
+                        match = re.match(r"^(-?\d+)(\D?)$", row[2])
                         ends.append((row[3], chain or " ", int(match.group(1)), match.group(2) or " "))
                     if code == "E":
                         records.append(sheet(len(records) + 1, *ends))
