@@ -129,13 +129,15 @@ def main(argv):
     threads = load(results, "threads.json")
     if threads:
         print()
-        print("Thread scaling (whole directory)")
+        print("Thread scaling (whole directory; CPU = mean user + system time, busy = CPU / mean wall time)")
         timed = by_parameter(threads, "t")
         one = timed["1"]["median"]
         for count in sorted(timed, key=int):
             run = timed[count]
-            print("  %2s threads %s  speed-up %.2f  efficiency %3.0f%%" % (
-                count, spread(run), one / run["median"], 100.0 * one / run["median"] / int(count)))
+            cpu = run["user"] + run["system"]
+            print("  %2s threads %s  speed-up %.2f  efficiency %3.0f%%  CPU %.2f s  busy %.1f" % (
+                count, spread(run), one / run["median"], 100.0 * one / run["median"] / int(count), cpu,
+                cpu / run["mean"]))
         most = max(timed, key=int)
         speedup = one / timed[most]["median"]
         targets.append(("%s threads >= 5x faster than 1" % most, speedup >= 5, "%.2fx" % speedup))

@@ -67,7 +67,7 @@ for f in in/*.pdb; do
 done
 for f in subset/*.pdb; do printf '%s\0%s\0' "$f" "dssp/$(basename "$f" .pdb).dssp"; done >subset.args
 {
-  echo "varn outputs	$(ls varn | wc -l)"
+  echo "varn outputs	$(ls varn/*.pdb | wc -l) .pdb files"
   echo "varn error lines	$(grep -c . "$RESULTS/varn.stderr" || true)"
   echo "mkdssp rejected	$(wc -l <"$RESULTS/mkdssp-rejected.txt")"
   echo "gemmi rejected	$(wc -l <"$RESULTS/gemmi-rejected.txt")"
