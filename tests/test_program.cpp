@@ -117,3 +117,39 @@ TEST(Program, DirectoryRunWithOneAndEightThreads) {
         EXPECT_EQ(names, (std::set<std::string>{"B.pdb", "a.pdb"}));
     }
 }
+
+namespace {
+
+struct GoldenCase {
+    char const* input;
+    char const* flag;
+    char const* expected;
+};
+
+class Golden : public ::testing::TestWithParam<GoldenCase> {};
+
+// The whole output of the default pipeline with the bundled maps, against reference files.
+TEST_P(Golden, WholeOutput) {
+    GoldenCase const& c = GetParam();
+    TempDir const dir;
+    std::string const output = dir.str() + "out.pdb";
+    std::vector<std::string> items{"-e", VARN_SOURCE_DIR "/data/maps/varn/", VARN_TEST_DATA "/" + std::string(c.input),
+                                   output, "1"};
+    if (*c.flag) items.insert(items.begin(), c.flag);
+    Outcome const run = runVarn(items);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> const expected = lines(readFile(VARN_TEST_DATA "/golden/" + std::string(c.expected)));
+    std::vector<std::string> const actual = lines(readFile(output));
+    for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
+        ASSERT_EQ(actual[i], expected[i]) << "first difference at line " << i + 1;
+    EXPECT_EQ(actual.size(), expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, Golden,
+                         ::testing::Values(GoldenCase{"1a1h_A01.pdb", "", "1a1h_A01.pdb"},
+                                           GoldenCase{"1a1h_A01.pdb", "--split-kinked-sses", "1a1h_A01_split.pdb"},
+                                           GoldenCase{"1orc.pdb", "", "1orc.pdb"},
+                                           GoldenCase{"1orc.pdb", "--write-sse-only", "1orc_sse.pdb"}));
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "criteria/HBondCriterion.h"
+#include "schemes/varn/classifier/helix/mixed/Classifier.h"
 #include "schemes/varn/classifier/sheet/queued/Classifier.h"
 #include "schemes/varn/classifier/turn/Classifier.h"
 #include "tools/File.h"
@@ -14,6 +15,7 @@ Classifier::Classifier(Argument::Arguments const& arguments) {
     stages.push_back(std::make_unique<Sheet::Queued::Classifier>(
         splitKinkedStrands(arguments), std::make_unique<HBondCriterion::Dahiyat>(-0.5, 2.8, 8.0, 2.5, 3.5, 130.0), 2,
         2, 90.0, 8.5, 2));
+    stages.push_back(std::make_unique<Helix::Mixed::Classifier>(splitKinkedHelices(arguments), 3, 3));
 }
 
 void Classifier::classify(Protein::Protein& protein) const {

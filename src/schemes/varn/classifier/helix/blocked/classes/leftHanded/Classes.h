@@ -1,0 +1,32 @@
+#ifndef VARN_SCHEMES_VARN_CLASSIFIER_HELIX_BLOCKED_CLASSES_LEFTHANDED_CLASSES_H
+#define VARN_SCHEMES_VARN_CLASSIFIER_HELIX_BLOCKED_CLASSES_LEFTHANDED_CLASSES_H
+
+#include "schemes/varn/classifier/helix/blocked/classes/FixedClasses.h"
+
+namespace Schemes::VARN::Classifier::Helix::Blocked::Classes::LeftHanded::Classes {
+
+// Left-handed alpha (6): five-residue normal turns of class 9; no hull, never split.
+class Alpha : public UnsplitClasses {
+public:
+    Alpha();
+    void determineHullSegments(Segments& segments, TurnOverlaps const& overlaps,
+                               Protein::Chain const& chain) const override;
+};
+
+// Left-handed 3-10 (11): four-residue normal turns of class 3; no hull, never split.
+class ThreeTen : public UnsplitClasses {
+public:
+    ThreeTen();
+    void determineHullSegments(Segments& segments, TurnOverlaps const& overlaps,
+                               Protein::Chain const& chain) const override;
+};
+
+// Extension of left-handed helices by open turns.
+class Extension : public FixedClasses {
+public:
+    Extension();
+};
+
+} // namespace Schemes::VARN::Classifier::Helix::Blocked::Classes::LeftHanded::Classes
+
+#endif

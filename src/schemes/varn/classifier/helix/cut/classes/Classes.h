@@ -1,0 +1,71 @@
+#ifndef VARN_SCHEMES_VARN_CLASSIFIER_HELIX_CUT_CLASSES_CLASSES_H
+#define VARN_SCHEMES_VARN_CLASSIFIER_HELIX_CUT_CLASSES_CLASSES_H
+
+#include <vector>
+
+#include "protein/Chain.h"
+#include "schemes/varn/classifier/helix/kinked/classes/Classes.h"
+#include "schemes/varn/classifier/helix/kinked/classes/CoreHelix.h"
+
+namespace Schemes::VARN::Classifier::Helix::Cut::Classes {
+
+using Kinked::Classes::CoreHelix;
+using Kinked::Classes::ResidueRange;
+using Kinked::Classes::TurnOverlapMap;
+using Kinked::Classes::TurnOverlaps;
+
+// A detector that cuts its core helices where the backbone stretches: where the CA atoms of residues i - 1 and
+// i + 2 lie further apart than the class allows.
+class Classes : public Kinked::Classes::Classes {
+public:
+    Classes(unsigned long classification, double caDistanceThreshold, unsigned long minCoreLength);
+
+    using Kinked::Classes::Classes::classify;
+    // The base driver, then every core helix split into pieces.
+    void classify(std::vector<CoreHelix>& coreHelices, TurnOverlapMap& overlapMap, Segments const& extensions,
+                  Protein::Chain const& chain) const override;
+    // The sum of the counts from first to last; 0 when first > last.
+    virtual unsigned long getTurnOverlaps(TurnOverlaps const& overlaps, unsigned long first, unsigned long last,
+                                          Protein::Chain const& chain) const;
+    // Widens the range by at most count residues at each end, over present residues with a valid backbone.
+    virtual void extendResidueIdRange(ResidueRange& range, unsigned long count, Protein::Chain const& chain) const;
+    // Appends the piece [first, last] of the core helix unless it is too short or misses the core.
+    virtual void addCoreHelixSegment(std::vector<CoreHelix>& coreHelices, CoreHelix const& coreHelix,
+                                     unsigned long first, unsigned long last, TurnOverlaps const& overlaps,
+                                     Protein::Chain const& chain) const;
+    virtual void splitAndBlockCoreHelix(std::vector<CoreHelix>& coreHelices, CoreHelix const& coreHelix,
+                                        TurnOverlaps const& overlaps, Protein::Chain const& chain) const;
+    virtual void splitAndBlockCoreHelices(std::vector<CoreHelix>& coreHelices,
+                                          std::vector<CoreHelix> const& coreHelicesIn,
+                                          TurnOverlapMap const& overlapMap, Protein::Chain const& chain) const;
+
+    double getCaDistanceThreshold() const { return caDistanceThreshold; }
+    unsigned long getMinCoreLength() const { return minCoreLength; }
+
+protected:
+    // How the four-residue window starting at w cuts between its middle residues.
+    enum class Window {
+        // Both end residues have a CA: the distance decides.
+        Measured,
+        // A middle residue has no CA: the helix breaks there.
+        Broken,
+        // An end residue has no CA: the window cannot tell.
+        Unmeasured
+    };
+    static Window window(unsigned long w, Protein::Chain const& chain);
+    // A residue whose CA can be read: present and with a valid backbone.
+    static bool hasCA(Protein::Residue const& residue);
+    static double caDistance(Protein::Residue const& a, Protein::Residue const& b);
+    // Whether a piece [first, last] is long enough and shares a residue with the core.
+    bool isPieceKept(CoreHelix const& coreHelix, unsigned long first, unsigned long last) const;
+    // Gives the appended piece the core helix's hull and extension, clipped to [first, last].
+    static void clipToPiece(CoreHelix& piece, CoreHelix const& coreHelix, unsigned long first, unsigned long last);
+
+private:
+    double caDistanceThreshold;
+    unsigned long minCoreLength;
+};
+
+} // namespace Schemes::VARN::Classifier::Helix::Cut::Classes
+
+#endif

@@ -1,0 +1,17 @@
+#ifndef VARN_SCHEMES_VARN_CLASSIFIER_HELIX_MIXED_CLASSES_LEFTHANDED_CLASSIFIER_H
+#define VARN_SCHEMES_VARN_CLASSIFIER_HELIX_MIXED_CLASSES_LEFTHANDED_CLASSIFIER_H
+
+#include "schemes/varn/classifier/helix/blocked/classes/WithoutKinks.h"
+#include "schemes/varn/classifier/helix/mixed/classes/Classifier.h"
+
+namespace Schemes::VARN::Classifier::Helix::Mixed::Classes::LeftHanded {
+
+// Left-handed alpha and 3-10 helices, without kinks.
+class Classifier : public Blocked::Classes::WithoutKinks<Mixed::Classes::Classifier> {
+public:
+    explicit Classifier(bool splitKinkedHelices);
+};
+
+} // namespace Schemes::VARN::Classifier::Helix::Mixed::Classes::LeftHanded
+
+#endif

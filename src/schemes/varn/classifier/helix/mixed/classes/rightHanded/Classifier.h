@@ -1,0 +1,17 @@
+#ifndef VARN_SCHEMES_VARN_CLASSIFIER_HELIX_MIXED_CLASSES_RIGHTHANDED_CLASSIFIER_H
+#define VARN_SCHEMES_VARN_CLASSIFIER_HELIX_MIXED_CLASSES_RIGHTHANDED_CLASSIFIER_H
+
+#include "schemes/varn/classifier/helix/mixed/classes/Classifier.h"
+
+namespace Schemes::VARN::Classifier::Helix::Mixed::Classes::RightHanded {
+
+// Alpha and 3-10 helices extended by open turns, with pi counted as a secondary class; kinks inside and between
+// cores.
+class Classifier : public Mixed::Classes::Classifier {
+public:
+    explicit Classifier(bool splitKinkedHelices);
+};
+
+} // namespace Schemes::VARN::Classifier::Helix::Mixed::Classes::RightHanded
+
+#endif
