@@ -47,11 +47,11 @@ def throughput(runs, title):
     for name, run in named.items():
         print("  %-8s %s" % (name, spread(run)))
     speedup = named["mkdssp"]["median"] / named[varn]["median"]
-    print("  %s is %.1fx faster than mkdssp (medians)" % (varn, speedup))
+    print("  %s/mkdssp %.4f: varn is %.1fx faster (medians)" % (varn, 1 / speedup, speedup))
     floor = None
     if "gemmi" in named:
         floor = named[varn]["median"] / named["gemmi"]["median"]
-        print("  %s takes %.2fx the time of the gemmi PDB round trip" % (varn, floor))
+        print("  %s/gemmi  %.2f: varn takes %.2fx the time of the PDB round trip" % (varn, floor, floor))
     return speedup, floor
 
 

@@ -5,7 +5,8 @@
 #
 # Usage: bench/run.sh [PDB_DIR]          (default: ../shared/pdb/ beside the repository)
 # Environment: RUNS (timed runs per command, default 5), JOBS (parallel processes and varn threads, default 8),
-#              RESULTS (directory for the raw results, default build/bench/).
+#              RESULTS (directory for the raw results, default build/bench/), TMPDIR (where the structures are
+#              copied and written; /dev/shm takes the disk out of the measurement).
 set -euo pipefail
 
 REPO=$(cd "$(dirname "$0")/.." && pwd)
