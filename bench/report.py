@@ -73,8 +73,11 @@ def growth(runs, sizes, tool):
         previous = (residues, median - start)
     (low, k_low), (high, k_high) = chains[0], chains[-1]
     exponent = exponent_between((low, timed[k_low]["median"] - start), (high, timed[k_high]["median"] - start))
-    print("    growth exponent %d -> %d residues: %s (1 = linear, 2 = quadratic)"
-          % (low, high, "not measurable, times within start-up" if exponent is None else "%.2f" % exponent))
+    fastest = exponent_between((low, timed[k_low]["min"] - timed["chain-tiny"]["min"]),
+                               (high, timed[k_high]["min"] - timed["chain-tiny"]["min"]))
+    print("    growth exponent %d -> %d residues: %s (1 = linear, 2 = quadratic); from the fastest runs: %s"
+          % (low, high, "not measurable, times within start-up" if exponent is None else "%.2f" % exponent,
+             "-" if fastest is None else "%.2f" % fastest))
     return exponent
 
 
