@@ -35,8 +35,12 @@ VARN_CMD="$(printf %q "$VARN") $MAPS"
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-rm -rf "$RESULTS"
-mkdir -p "$RESULTS" "$WORK/in" "$WORK/subset" "$WORK/varn" "$WORK/dssp" "$WORK/gemmi" "$WORK/scale-out"
+mkdir -p "$RESULTS"
+# Only this script's own files: RESULTS may be a directory the user keeps other things in.
+rm -f "$RESULTS"/{env.tsv,checks.tsv,memory.tsv,chain-sizes.tsv,hyperfine.log,varn.stdout,varn.stderr} \
+  "$RESULTS"/{mkdssp-rejected.txt,gemmi-rejected.txt,agreement.txt,report.txt} \
+  "$RESULTS"/{directory,subset,chain-varn,chain-mkdssp,threads}.json
+mkdir -p "$WORK/in" "$WORK/subset" "$WORK/varn" "$WORK/dssp" "$WORK/gemmi" "$WORK/scale-out"
 cp "$CORPUS"/*.pdb "$WORK/in/"
 cd "$WORK"  # varn may leave report files in its working directory
 
