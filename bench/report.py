@@ -46,12 +46,15 @@ def throughput(runs, title):
     print(title)
     for name, run in named.items():
         print("  %-8s %s" % (name, spread(run)))
+    # On a loaded machine the fastest runs are the least disturbed ones: their ratio follows in brackets.
     speedup = named["mkdssp"]["median"] / named[varn]["median"]
-    print("  %s/mkdssp %.4f: varn is %.1fx faster (medians)" % (varn, 1 / speedup, speedup))
+    print("  %s/mkdssp %.4f: varn is %.1fx faster (medians; fastest runs %.1fx)"
+          % (varn, 1 / speedup, speedup, named["mkdssp"]["min"] / named[varn]["min"]))
     floor = None
     if "gemmi" in named:
         floor = named[varn]["median"] / named["gemmi"]["median"]
-        print("  %s/gemmi  %.2f: varn takes %.2fx the time of the PDB round trip" % (varn, floor, floor))
+        print("  %s/gemmi  %.2f: varn takes %.2fx the time of the PDB round trip (fastest runs %.2fx)"
+              % (varn, floor, floor, named[varn]["min"] / named["gemmi"]["min"]))
     return speedup, floor
 
 
