@@ -88,6 +88,7 @@ AtomicFile::AtomicFile(std::string const& path) : target(resolveLink(path)), out
         if (fd < 0) fail(errno);
     } else {
         fd = openTemporary(target, temporary);
+        replacing = exists;
         if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
             int const error = errno;
             discard();
@@ -106,7 +107,9 @@ void AtomicFile::commit() {
     out.flush();
     int error = 0;
     if (!out) error = buffer.error() != 0 ? buffer.error() : EIO;
-    else if (!temporary.empty() && ::fsync(fd) != 0) error = errno;
+    // A file that replaces another must be on disk before the rename, or a crash could leave neither; a new file
+    // has nothing to lose, so it is not held up by a flush.
+    else if (replacing && ::fsync(fd) != 0) error = errno;
     if (error == 0) {
         int const closing = fd;
         fd = -1;

@@ -9,10 +9,10 @@
 namespace Tools {
 
 // Output to a file that replaces its target only when it is complete: the text goes to a temporary file in the
-// target's directory, and commit() flushes it to disk and renames it over the target. Without a successful
-// commit the temporary file is removed and the target stays as it was. An existing target keeps its permission
-// bits; a symbolic link is followed, so the file it points to is replaced. Failures throw std::runtime_error
-// with the system's reason (strerror text).
+// target's directory, and commit() renames it over the target, after flushing it to disk when it replaces an
+// existing file. Without a successful commit the temporary file is removed and the target stays as it was. An
+// existing target keeps its permission bits; a symbolic link is followed, so the file it points to is replaced.
+// Failures throw std::runtime_error with the system's reason (strerror text).
 class AtomicFile {
 public:
     explicit AtomicFile(std::string const& target);
@@ -49,6 +49,7 @@ private:
     std::string target;
     std::string temporary;
     int fd = -1;
+    bool replacing = false;
     bool committed = false;
     Buffer buffer;
     std::ostream out;
