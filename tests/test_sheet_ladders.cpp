@@ -335,4 +335,26 @@ TEST(SheetGraph, EdgeAndVertexHousekeeping) {
     EXPECT_TRUE(pool.isEmpty());
 }
 
+// Backbones stacked onto each other bond every amide to every carbonyl; the structure is refused with a message
+// rather than growing its ladders with the square of the chain.
+TEST(SheetLadders, StackedBackbonesAreRefused) {
+    Protein::Chain chain('A', "stack");
+    for (int i = 0; i < 40; ++i) {
+        Protein::Residue& residue = chain.addResidue("ALA", i + 1, ' ');
+        residue.addAtom(0.0, 0.0, 0.0, "N", 0);
+        residue.addAtom(-1.0, 1.2, 0.0, "CA", 0);
+        residue.addAtom(4.1, 1.0, 0.0, "C", 0);
+        residue.addAtom(2.9, 0.0, 0.0, "O", 0);
+        residue.addAtom(1.0, 0.0, 0.0, "H", 0);
+    }
+    HydrogenContacts contacts;
+    try {
+        makeClassifier().determineHydrogenContacts(contacts, chain, 4.0);
+        FAIL() << "stacked backbones accepted";
+    } catch (std::runtime_error const& e) {
+        EXPECT_STREQ(e.what(), "Implausible backbone: the amide hydrogen of ALA A    1  bonds to more than 16 carbonyl "
+                               "groups");
+    }
+}
+
 } // namespace

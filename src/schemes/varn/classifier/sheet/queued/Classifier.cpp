@@ -12,6 +12,10 @@ namespace Schemes::VARN::Classifier::Sheet::Queued {
 using Graph::Edge;
 using Graph::Vertex;
 
+namespace {
+constexpr unsigned long maxAcceptorsPerDonor = 16;
+} // namespace
+
 bool Classifier::StrandVertexSorter::operator()(Vertex const* a, Vertex const* b) const {
     Range const& ra = getRange(a);
     Range const& rb = getRange(b);
@@ -60,10 +64,20 @@ void Classifier::determineHydrogenContacts(HydrogenContacts& contacts, Protein::
         if (donor->isMissing() || !donor->hasHydrogen() || !donor->hasValidBackbone()) continue;
         candidates.clear();
         acceptors.getResiduesWithinRadius(candidates, donor->getHydrogen().getPoint(), radius);
+        unsigned long bonds = 0;
         for (Protein::Residue const* acceptor : candidates) {
             if (acceptor == donor.get()) continue;
-            if (criterion->isHBond(*acceptor, Protein::Atom::O, *donor, Protein::Atom::H).first)
-                contacts.addContact(donor->getResidueId(), acceptor->getResidueId());
+            if (!criterion->isHBond(*acceptor, Protein::Atom::O, *donor, Protein::Atom::H).first) continue;
+            contacts.addContact(donor->getResidueId(), acceptor->getResidueId());
+            // An amide bonds to a few carbonyls at most. Dozens mean backbones piled onto each other, whose
+            // ladders would grow with the square of the chain: refuse the structure instead of running out of
+            // memory on it.
+            if (++bonds > maxAcceptorsPerDonor) {
+                std::ostringstream message;
+                message << "Implausible backbone: the amide hydrogen of " << *donor << " bonds to more than "
+                        << maxAcceptorsPerDonor << " carbonyl groups";
+                throw std::runtime_error(message.str());
+            }
         }
     }
 }
