@@ -1,11 +1,11 @@
 #include "protein/writer/PDB.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iomanip>
 #include <vector>
 
 #include "tools/AtomicFile.h"
+#include "tools/Columns.h"
 
 namespace Protein::Writer {
 
@@ -36,11 +36,8 @@ bool startsWith(std::string const& line, char const* prefix) { return line.rfind
 bool readResidueKey(std::string const& line, ResidueKey& key) {
     if (line.size() < 22) return false;
     key.chainId = line[21];
-    // Columns 23-26 as a decimal integer: leading blanks skipped, no number gives 0.
-    char number[5] = {};
-    line.copy(number, 4, 22);
-    key.sequenceNumber = static_cast<int>(std::strtol(number, nullptr, 10));
-    key.insertionCode = line.size() > 26 ? line[26] : ' ';
+    key.sequenceNumber = Tools::Columns::toInt(Tools::Columns::field(line, 22, 4));
+    key.insertionCode = Tools::Columns::column(line, 26);
     return true;
 }
 
