@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HelixChains.h"
+#include "Lines.h"
 #include "protein/SSE.h"
 #include "schemes/varn/classifier/helix/mixed/Classifier.h"
 #include "schemes/varn/classifier/helix/mixed/classes/para/Classifier.h"
@@ -37,15 +38,6 @@ Mixed::Classes::CoreHelix core(Range core, Range hull, Range extension, bool fro
     c.setHull(hull.first, hull.second);
     c.setExtension(extension.first, extension.second);
     return c;
-}
-
-// Reports the first line that differs.
-void expectLines(std::vector<std::string> const& actual, std::vector<std::string> const& expected) {
-    for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
-        std::string const a = i < actual.size() ? actual[i] : "<none>";
-        std::string const e = i < expected.size() ? expected[i] : "<none>";
-        ASSERT_EQ(a, e) << "first difference at line " << i + 1;
-    }
 }
 
 } // namespace
@@ -212,7 +204,7 @@ TEST(MixedStage, HelicesKinksPuritiesAndRemark) {
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0]->getClassification(), 6u);
 
-    expectLines(protein->getRemarkLines(650),
+    expectSameLines(protein->getRemarkLines(650),
                 concatenated({header,
                               {"   1    1 ALA A   13  ALA A   13  11"},
                               purityHeader,
@@ -240,5 +232,5 @@ TEST(MixedStage, NoHelicesGiveTheHeaderOnly) {
     protein.addChain('B');
     protein.addRemarkLine(650, "an old line");
     Mixed::Classifier(false, 3, 3).classify(protein);
-    expectLines(protein.getRemarkLines(650), concatenated({header, purityHeader}));
+    expectSameLines(protein.getRemarkLines(650), concatenated({header, purityHeader}));
 }

@@ -2,11 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "Lines.h"
 #include "TempDirectory.h"
 #include "geometry/Point.h"
 #include "protein/Protein.h"
@@ -39,13 +38,6 @@ void addChain(Protein::Protein& protein, char chainId, std::vector<ResidueEntry>
         for (char const* atom : {"N", "CA", "C", "O"}) residue.addAtom(x += 1.0, 0.0, 0.0, atom, 20.0);
         if (entry.hydrogen) residue.addAtom(entry.hydrogen->getX(), entry.hydrogen->getY(), entry.hydrogen->getZ(), "H", 20.0);
     }
-}
-
-std::vector<std::string> readLines(std::string const& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 // Three chains: A with two helices, two sheets and turns of every category; B with sheets and a turn but no
@@ -99,17 +91,7 @@ std::unique_ptr<Protein::Protein> fixture(std::vector<std::string> const& lines)
 
 // The stored input lines hold a title, HELIX, SHEET and TURN records, two models with a HETATM residue, an
 // atom line of a chain the protein lacks, one cut short of its coordinates and, after ENDMDL, one of 14 columns.
-std::vector<std::string> const inputLines = readLines(VARN_TEST_DATA "/writer_input.pdb");
-
-void expectSameLines(std::vector<std::string> const& actual, std::vector<std::string> const& expected) {
-    for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
-        if (actual[i] != expected[i]) {
-            ADD_FAILURE() << "first difference at line " << i + 1 << "\n  expected: \"" << expected[i]
-                          << "\"\n  actual:   \"" << actual[i] << "\"";
-            return;
-        }
-    EXPECT_EQ(actual.size(), expected.size()) << "same lines up to the shorter output";
-}
+std::vector<std::string> const inputLines = splitLines(readFile(VARN_TEST_DATA "/writer_input.pdb"));
 
 struct Golden {
     char const* name;
@@ -126,7 +108,7 @@ TEST_P(PDBWriterGolden, MatchesReference) {
     TempDirectory dir;
     std::string const path = dir.file("out.pdb");
     Protein::Writer::PDB(g.writeHydrogens, g.writeAllLines, g.helix, g.sheet, g.turn).write(path, *fixture(inputLines));
-    expectSameLines(readLines(path), readLines(std::string(VARN_TEST_DATA "/") + g.reference));
+    expectSameLines(splitLines(readFile(path)), splitLines(readFile(std::string(VARN_TEST_DATA "/") + g.reference)));
     EXPECT_EQ(readFile(path).back(), '\n');
 }
 
@@ -155,7 +137,7 @@ TEST_P(PDBWriterWalk, PlacesBlocks) {
     TempDirectory dir;
     std::string const path = dir.file("out.pdb");
     Protein::Writer::PDB(true, true, true, true, true).write(path, *fixture(GetParam().lines));
-    expectSameLines(readLines(path), GetParam().expected);
+    expectSameLines(splitLines(readFile(path)), GetParam().expected);
 }
 
 // REMARK lines are padded to 80 columns.

@@ -3,21 +3,14 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Lines.h"
 #include "TestSupport.h"
 
 namespace {
-
-std::vector<std::string> lines(std::string const& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) result.push_back(line);
-    return result;
-}
 
 // Whether the text has the shape: 'A' an upper-case letter, 'a' a lower-case letter, '9' a digit, '_' a digit
 // or a blank, any other character itself.
@@ -41,8 +34,8 @@ TEST(Program, HelpText) {
     Outcome const run = runVarn({"in.pdb", "--help", "4"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    std::vector<std::string> const actual = lines(run.out);
-    std::vector<std::string> const expected = lines(readFile(VARN_TEST_DATA "/help.txt"));
+    std::vector<std::string> const actual = splitLines(run.out);
+    std::vector<std::string> const expected = splitLines(readFile(VARN_TEST_DATA "/help.txt"));
     for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
         std::string const want = i < expected.size() ? expected[i] : "<end of text>";
         std::string const got = i < actual.size() ? actual[i] : "<end of text>";
@@ -120,11 +113,9 @@ TEST_P(Golden, WholeOutput) {
     Outcome const run = runVarn(items);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    std::vector<std::string> const expected = lines(readFile(VARN_TEST_DATA "/golden/" + std::string(c.expected)));
-    std::vector<std::string> const actual = lines(readFile(output));
-    for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual[i], expected[i]) << "first difference at line " << i + 1;
-    EXPECT_EQ(actual.size(), expected.size());
+    std::vector<std::string> const expected = splitLines(readFile(VARN_TEST_DATA "/golden/" + std::string(c.expected)));
+    std::vector<std::string> const actual = splitLines(readFile(output));
+    expectSameLines(actual, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, Golden,

@@ -10,19 +10,10 @@
 #include "criteria/HAtomCriterion.h"
 #include "protein/parser/PDB.h"
 #include "protein/writer/PDB.h"
+#include "Lines.h"
 #include "TempDirectory.h"
 
 namespace {
-
-std::vector<std::string> lines(std::string const& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        result.push_back(line);
-    }
-    return result;
-}
 
 bool startsWith(std::string const& line, std::string const& prefix) { return line.compare(0, prefix.size(), prefix) == 0; }
 
@@ -79,11 +70,9 @@ TEST_P(RoundTrip, OutputEqualsInputButForRecordsWrittenAnew) {
     std::string const output = directory.file("out.pdb");
     writer.write(output, *reader.parse(input));
 
-    std::vector<std::string> const expected = expectedOutput(lines(readFile(input)));
-    std::vector<std::string> const actual = lines(readFile(output));
-    for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual[i], expected[i]) << "first difference at line " << i + 1;
-    EXPECT_EQ(actual.size(), expected.size());
+    std::vector<std::string> const expected = expectedOutput(splitLines(readFile(input)));
+    std::vector<std::string> const actual = splitLines(readFile(output));
+    expectSameLines(actual, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(RealStructures, RoundTrip,
