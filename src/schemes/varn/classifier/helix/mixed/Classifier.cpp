@@ -1,19 +1,14 @@
 #include "schemes/varn/classifier/helix/mixed/Classifier.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <sstream>
 
+#include "schemes/varn/classifier/helix/Output.h"
 #include "schemes/varn/classifier/helix/mixed/classes/leftHanded/Classifier.h"
 #include "schemes/varn/classifier/helix/mixed/classes/para/Classifier.h"
 #include "schemes/varn/classifier/helix/mixed/classes/ribbon/Classifier.h"
 #include "schemes/varn/classifier/helix/mixed/classes/rightHanded/Classifier.h"
 
 namespace Schemes::VARN::Classifier::Helix::Mixed {
-
-namespace {
-unsigned long const remarkNumber = 650;
-}
 
 Classifier::Classifier(bool splitKinkedHelices, unsigned long minHelixLength, unsigned long minKinkDistance)
     : minHelixLength(minHelixLength), minKinkDistance(minKinkDistance) {
@@ -46,68 +41,26 @@ void Classifier::classify(Protein::Chain& chain, std::vector<Classes::Helix>& he
 }
 
 void Classifier::removeTooShortHelices(std::vector<Classes::Helix>& helices, Protein::Chain const&) const {
-    // Written without the length itself, which wraps for a piece that ends before it starts.
-    auto const tooShort = [this](Classes::Helix const& helix) {
-        return helix.getBackResidueId() + 1 < helix.getFrontResidueId() + minHelixLength;
-    };
+    auto const tooShort = [this](Classes::Helix const& helix) { return !isLongEnough(helix, minHelixLength); };
     helices.erase(std::remove_if(helices.begin(), helices.end(), tooShort), helices.end());
 }
 
 void Classifier::addHelicesToChain(Protein::Chain& chain, std::vector<Classes::Helix> const& helices) const {
-    auto const& residues = chain.getResidues();
     for (Classes::Helix const& helix : helices) {
-        unsigned long const first = helix.getFrontResidueId();
-        unsigned long const last = helix.getBackResidueId();
-        Protein::Helix& element =
-            chain.addHelix(first, last, helix.getClassification(), helix.getClassifications().front().purity, "");
-        if (last < minKinkDistance) {
-            continue;
-        }
-        for (auto const& kink : helix.getKinks()) {
-            if (kink.getBackResidueId() >= first + minKinkDistance &&
-                kink.getFrontResidueId() <= last - minKinkDistance) {
-                element.addKink(*residues.at(kink.getFrontResidueId()), *residues.at(kink.getBackResidueId()),
-                                kink.getClassification(), "");
-            }
-        }
+        addHelixToChain(chain, helix, helix.getClassifications().front().purity, minKinkDistance);
     }
 }
 
 void Classifier::addRemarks(Protein::Protein& protein, HelicesPerChain const& helicesPerChain) const {
-    protein.removeRemark(remarkNumber);
-    for (char const* line : {"", "HELIX", "DETERMINATION METHOD: VARN", "", "KINKS",
-                             "HELX HELX FRONT RES   BACK RES    CLASS"}) {
-        protein.addRemarkLine(remarkNumber, line);
-    }
-    auto const numbers = [](std::ostringstream& line, unsigned long number) {
-        line << std::setw(4) << number << ' ' << std::setw(4) << number << ' ';
-    };
-    for (auto const& entry : protein.getChains()) {
-        unsigned long number = 0;
-        for (auto const& helix : entry.second->getHelices()) {
-            ++number;
-            for (Protein::Kink const& kink : helix->getKinks()) {
-                std::ostringstream line;
-                numbers(line, number);
-                line << kink.getFrontResidue() << ' ' << kink.getBackResidue() << ' ' << kink.getClassification();
-                protein.addRemarkLine(remarkNumber, line.str());
-            }
-        }
-    }
-    for (char const* line : {"", "HELIX CLASS PURITY", "HELX HELX C CLS PURITY"}) {
-        protein.addRemarkLine(remarkNumber, line);
-    }
+    replaceRemarkWithKinks(protein);
+    addPurityHeader(protein, true);
     for (auto const& [chainId, helices] : helicesPerChain) {
         // Numbered as the chain's HELIX records, after any helices the chain held before.
-        unsigned long number = protein.getChain(chainId).getHelices().size() - helices.size();
+        unsigned long n = protein.getChain(chainId).getHelices().size() - helices.size();
         for (Classes::Helix const& helix : helices) {
-            ++number;
+            ++n;
             for (auto const& classification : helix.getClassifications()) {
-                std::ostringstream line;
-                numbers(line, number);
-                line << chainId << ' ' << std::setw(3) << classification.code << ' ' << std::fixed
-                     << std::setprecision(3) << classification.purity;
-                protein.addRemarkLine(remarkNumber, line.str());
+                addPurityLine(protein, n, chainId, classification.code, classification.purity);
             }
         }
     }
