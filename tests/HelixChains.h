@@ -92,6 +92,42 @@ std::vector<Range> kinks(Helix const& helix) {
     return result;
 }
 
+// The helix elements of a chain as (first, last, classification).
+inline std::vector<HelixTuple> elements(Protein::Chain const& chain) {
+    std::vector<HelixTuple> result;
+    for (auto const& helix : chain.getHelices())
+        result.emplace_back(helix->getFrontResidue().getResidueId(), helix->getBackResidue().getResidueId(),
+                            helix->getClassification());
+    return result;
+}
+
+// Chain A: alpha turns with a gap that leaves a kink, and two pi turns inside them. Chain B: a left-handed alpha
+// helix and a right-handed 2.27 core too short to keep. An old REMARK 650 line.
+inline std::unique_ptr<Protein::Protein> twoChains() {
+    auto protein = std::make_unique<Protein::Protein>("test");
+    Protein::Chain& a = protein->addChain('A');
+    addResidues(a, positionsForWindows(compactWindows(30)));
+    addTurnRun(a, 2, 7, 5, Protein::NORMAL, 1);
+    addTurnRun(a, 10, 15, 5, Protein::NORMAL, 1);
+    addTurnRun(a, 4, 5, 6, Protein::NORMAL, 2);
+    Protein::Chain& b = protein->addChain('B');
+    addResidues(b, positionsForWindows(compactWindows(20)));
+    addTurnRun(b, 1, 4, 5, Protein::NORMAL, 9);
+    addTurnRun(b, 8, 9, 3, Protein::NORMAL, 2);
+    protein->addRemarkLine(650, "an old line");
+    return protein;
+}
+
+// The first six lines of every REMARK 650 block.
+inline std::vector<std::string> const remarkHeader{"", "HELIX", "DETERMINATION METHOD: VARN", "", "KINKS",
+                                                   "HELX HELX FRONT RES   BACK RES    CLASS"};
+
+inline std::vector<std::string> concatenated(std::vector<std::vector<std::string>> const& parts) {
+    std::vector<std::string> lines;
+    for (auto const& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+}
+
 } // namespace HelixChains
 
 #endif

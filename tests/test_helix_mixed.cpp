@@ -153,32 +153,7 @@ TEST(MixedStage, KinksFarEnoughInsideTheHelixAreAdded) {
 
 namespace {
 
-// Chain A: alpha turns with a gap that leaves a kink, and two pi turns inside them, which make a para helix too.
-// Chain B: a left-handed alpha helix and a 2.27 helix too short to keep.
-std::unique_ptr<Protein::Protein> twoChains() {
-    auto protein = std::make_unique<Protein::Protein>("test");
-    Protein::Chain& a = protein->addChain('A');
-    addResidues(a, positionsForWindows(compactWindows(30)));
-    addTurnRun(a, 2, 7, 5, Protein::NORMAL, 1);
-    addTurnRun(a, 10, 15, 5, Protein::NORMAL, 1);
-    addTurnRun(a, 4, 5, 6, Protein::NORMAL, 2);
-    Protein::Chain& b = protein->addChain('B');
-    addResidues(b, positionsForWindows(compactWindows(12)));
-    addTurnRun(b, 1, 4, 5, Protein::NORMAL, 9);
-    addTurnRun(b, 8, 9, 3, Protein::NORMAL, 2);
-    protein->addRemarkLine(650, "an old line");
-    return protein;
-}
-
-std::vector<std::string> const header{"", "HELIX", "DETERMINATION METHOD: VARN", "", "KINKS",
-                                      "HELX HELX FRONT RES   BACK RES    CLASS"};
 std::vector<std::string> const purityHeader{"", "HELIX CLASS PURITY", "HELX HELX C CLS PURITY"};
-
-std::vector<std::string> concatenated(std::vector<std::vector<std::string>> const& parts) {
-    std::vector<std::string> lines;
-    for (auto const& part : parts) lines.insert(lines.end(), part.begin(), part.end());
-    return lines;
-}
 
 } // namespace
 
@@ -205,7 +180,7 @@ TEST(MixedStage, HelicesKinksPuritiesAndRemark) {
     EXPECT_EQ(b[0]->getClassification(), 6u);
 
     expectSameLines(protein->getRemarkLines(650),
-                concatenated({header,
+                concatenated({remarkHeader,
                               {"   1    1 ALA A   13  ALA A   13  11"},
                               purityHeader,
                               {"   1    1 A   1 0.829", "   1    1 A   3 0.171", "   2    2 A   1 0.677",
@@ -215,15 +190,10 @@ TEST(MixedStage, HelicesKinksPuritiesAndRemark) {
 TEST(MixedStage, SplittingKinkedHelicesLeavesNoKinks) {
     auto protein = twoChains();
     Mixed::Classifier(true, 3, 3).classify(*protein);
-    std::vector<HelixTuple> found;
-    for (auto const& helix : protein->getChain('A').getHelices()) {
-        found.emplace_back(helix->getFrontResidue().getResidueId(), helix->getBackResidue().getResidueId(),
-                           helix->getClassification());
-        EXPECT_TRUE(helix->getKinks().empty());
-    }
-    EXPECT_EQ(found, (std::vector<HelixTuple>{{3, 11, 1}, {5, 9, 3}, {13, 18, 1}}));
+    for (auto const& helix : protein->getChain('A').getHelices()) EXPECT_TRUE(helix->getKinks().empty());
+    EXPECT_EQ(elements(protein->getChain('A')), (std::vector<HelixTuple>{{3, 11, 1}, {5, 9, 3}, {13, 18, 1}}));
     auto const& lines = protein->getRemarkLines(650);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9), concatenated({header, purityHeader}));
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9), concatenated({remarkHeader, purityHeader}));
 }
 
 TEST(MixedStage, NoHelicesGiveTheHeaderOnly) {
@@ -232,5 +202,5 @@ TEST(MixedStage, NoHelicesGiveTheHeaderOnly) {
     protein.addChain('B');
     protein.addRemarkLine(650, "an old line");
     Mixed::Classifier(false, 3, 3).classify(protein);
-    expectSameLines(protein.getRemarkLines(650), concatenated({header, purityHeader}));
+    expectSameLines(protein.getRemarkLines(650), concatenated({remarkHeader, purityHeader}));
 }
