@@ -1,28 +1,6 @@
 #include "schemes/varn/classifier/helix/blocked/classes/FixedClasses.h"
 
-#include <utility>
-
 namespace Schemes::VARN::Classifier::Helix::Blocked::Classes {
-
-namespace {
-unsigned long const minCorePieceLength = 3;
-}
-
-FixedClasses::FixedClasses(unsigned long classification, double caDistanceThreshold, std::vector<TurnTriple> triples,
-                           unsigned long minCount, unsigned long minLength)
-    : Classes(classification, caDistanceThreshold, minCorePieceLength), triples(std::move(triples)),
-      minCount(minCount), minLength(minLength) {}
-
-void FixedClasses::determineTurnOverlaps(TurnOverlaps& overlaps, Protein::Chain const& chain) const {
-    for (TurnTriple const& triple : triples) {
-        determineTurnOverlaps(overlaps, triple.category, triple.length, triple.classification, chain);
-    }
-}
-
-void FixedClasses::determineCoreSegments(Segments& segments, TurnOverlaps const& overlaps,
-                                         Protein::Chain const& chain) const {
-    determineSegments(segments, overlaps, minCount, minLength, chain);
-}
 
 void UnsplitClasses::splitAndBlockCoreHelix(std::vector<CoreHelix>& coreHelices,
                                             Kinked::Classes::CoreHelix const& coreHelix, TurnOverlaps const&,

@@ -4,27 +4,13 @@
 #include <vector>
 
 #include "schemes/varn/classifier/helix/blocked/classes/Classes.h"
+#include "schemes/varn/classifier/helix/cut/classes/FixedClasses.h"
 
 namespace Schemes::VARN::Classifier::Helix::Blocked::Classes {
 
 // A detector fixed by its class code, its CA distance threshold, the turns that make up the class and how dense
-// and long a core must be. Every such detector keeps core pieces of at least three residues.
-class FixedClasses : public Classes {
-public:
-    FixedClasses(unsigned long classification, double caDistanceThreshold, std::vector<TurnTriple> triples,
-                 unsigned long minCount, unsigned long minLength);
-
-    using Classes::determineTurnOverlaps;
-    // Counts the turns of every triple, in order, on the same counts.
-    void determineTurnOverlaps(TurnOverlaps& overlaps, Protein::Chain const& chain) const override;
-    void determineCoreSegments(Segments& segments, TurnOverlaps const& overlaps,
-                               Protein::Chain const& chain) const override;
-
-private:
-    std::vector<TurnTriple> triples;
-    unsigned long minCount;
-    unsigned long minLength;
-};
+// and long a core must be.
+using FixedClasses = Cut::Classes::FixedSplit<Classes>;
 
 // A fixed detector whose core helices pass unsplit and are never blocked.
 class UnsplitClasses : public FixedClasses {

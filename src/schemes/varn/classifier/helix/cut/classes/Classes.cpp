@@ -102,6 +102,67 @@ void Classes::splitAndBlockCoreHelices(std::vector<CoreHelix>& coreHelices,
     }
 }
 
+void Classes::markCompactAndStranded(Fingerprint::Fingerprint<bool>& fingerprint, ResidueRange const& span,
+                                     Protein::Chain const& chain) const {
+    auto const& residues = chain.getResidues();
+    unsigned long const front = span.first;
+    unsigned long const back = span.second;
+
+    // A residue without a CA breaks the helix.
+    for (unsigned long id = front; id <= back; ++id) {
+        if (!hasCA(*residues.at(id))) {
+            fingerprint.set(id - front);
+        }
+    }
+
+    ResidueRange widened = span;
+    extendResidueIdRange(widened, 1, chain);
+    if (widened.second - widened.first > 2) {
+        for (unsigned long w = widened.first; w + 3 <= widened.second; ++w) {
+            Protein::Residue const& a = *residues.at(w);
+            Protein::Residue const& b = *residues.at(w + 3);
+            if (hasCA(a) && hasCA(b) && caDistance(a, b) < getCaDistanceThreshold()) {
+                fingerprint.set(w + 1 - front);
+                fingerprint.set(w + 2 - front);
+            }
+        }
+    }
+
+    // A strand that starts before the span marks from the span's first residue on: its first id minus the span's
+    // would wrap.
+    unsigned long const end = back + 1 - front;
+    for (auto const& strand : chain.getStrands()) {
+        unsigned long const first = strand->getFrontResidue().getResidueId();
+        unsigned long const last = strand->getBackResidue().getResidueId();
+        if (first > back + 1 || last < front) {
+            continue;
+        }
+        for (unsigned long k = std::max(first, front) - front; k <= std::min(last - front, end); ++k) {
+            fingerprint.set(k);
+        }
+    }
+}
+
+std::vector<ResidueRange> Classes::unmarkedPieces(Fingerprint::Fingerprint<bool>& fingerprint,
+                                                  unsigned long spanFirst) {
+    unsigned long const end = fingerprint.size() - 1;
+    fingerprint.set(end);
+    std::vector<ResidueRange> pieces;
+    unsigned long k = 0;
+    while (k < end) {
+        if (fingerprint.get(k)) {
+            ++k;
+            continue;
+        }
+        unsigned long const first = k;
+        while (!fingerprint.get(k)) {
+            ++k;
+        }
+        pieces.emplace_back(spanFirst + first, spanFirst + k - 1);
+    }
+    return pieces;
+}
+
 Classes::Window Classes::window(unsigned long w, Protein::Chain const& chain) {
     auto const& residues = chain.getResidues();
     if (!hasCA(*residues.at(w + 1)) || !hasCA(*residues.at(w + 2))) {

@@ -6,6 +6,7 @@
 #include "protein/Chain.h"
 #include "schemes/varn/classifier/helix/kinked/classes/Classes.h"
 #include "schemes/varn/classifier/helix/kinked/classes/CoreHelix.h"
+#include "tools/Fingerprint.h"
 
 namespace Schemes::VARN::Classifier::Helix::Cut::Classes {
 
@@ -60,6 +61,15 @@ protected:
     bool isPieceKept(CoreHelix const& coreHelix, unsigned long first, unsigned long last) const;
     // Gives the appended piece the core helix's hull and extension, clipped to [first, last].
     static void clipToPiece(CoreHelix& piece, CoreHelix const& coreHelix, unsigned long first, unsigned long last);
+    // Marks, in a fingerprint of one bit per residue of the span and one past it, what no polyproline II piece may
+    // hold: the residues without a CA, the two middle residues of every window whose end CAs lie closer than the
+    // threshold, and the residues of the chain's strands.
+    void markCompactAndStranded(Fingerprint::Fingerprint<bool>& fingerprint, ResidueRange const& span,
+                                Protein::Chain const& chain) const;
+    // Sets the fingerprint's last bit as end mark and gives the runs of clear bits before it as residue ranges of
+    // the span that starts at spanFirst, in ascending order.
+    static std::vector<ResidueRange> unmarkedPieces(Fingerprint::Fingerprint<bool>& fingerprint,
+                                                    unsigned long spanFirst);
 
 private:
     double caDistanceThreshold;

@@ -7,14 +7,9 @@ namespace Schemes::VARN::Classifier::Helix::Blocked::Classes::LeftHanded::Classe
 using Protein::NORMAL;
 using Protein::OPEN;
 
-Alpha::Alpha() : UnsplitClasses(6, 7.0, {{NORMAL, 5, 9}}, 2, 2) {}
+Alpha::Alpha() : WithoutHull(6, 7.0, {{NORMAL, 5, 9}}, 2, 2) {}
 
-// The hull of every core helix stays its core.
-void Alpha::determineHullSegments(Segments&, TurnOverlaps const&, Protein::Chain const&) const {}
-
-ThreeTen::ThreeTen() : UnsplitClasses(11, 7.0, {{NORMAL, 4, 3}}, 2, 2) {}
-
-void ThreeTen::determineHullSegments(Segments&, TurnOverlaps const&, Protein::Chain const&) const {}
+ThreeTen::ThreeTen() : WithoutHull(11, 7.0, {{NORMAL, 4, 3}}, 2, 2) {}
 
 Extension::Extension() : FixedClasses(0, 7.0, {{OPEN, 4, 15}}, 2, 2) {}
 

@@ -6,19 +6,15 @@
 namespace Schemes::VARN::Classifier::Helix::Blocked::Classes::LeftHanded::Classes {
 
 // Left-handed alpha (6): five-residue normal turns of class 9; no hull, never split.
-class Alpha : public UnsplitClasses {
+class Alpha : public Kinked::Classes::WithoutHull<UnsplitClasses> {
 public:
     Alpha();
-    void determineHullSegments(Segments& segments, TurnOverlaps const& overlaps,
-                               Protein::Chain const& chain) const override;
 };
 
 // Left-handed 3-10 (11): four-residue normal turns of class 3; no hull, never split.
-class ThreeTen : public UnsplitClasses {
+class ThreeTen : public Kinked::Classes::WithoutHull<UnsplitClasses> {
 public:
     ThreeTen();
-    void determineHullSegments(Segments& segments, TurnOverlaps const& overlaps,
-                               Protein::Chain const& chain) const override;
 };
 
 // Extension of left-handed helices by open turns.

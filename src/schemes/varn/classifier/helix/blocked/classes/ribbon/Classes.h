@@ -30,12 +30,9 @@ public:
 };
 
 // Ribbon helices are not extended: no turns, no segments.
-class Extension : public Blocked::Classes::Classes {
+class Extension : public Kinked::Classes::WithoutTurns<Blocked::Classes::Classes> {
 public:
     Extension();
-    void determineTurnOverlaps(TurnOverlaps& overlaps, Protein::Chain const& chain) const override;
-    void determineCoreSegments(Segments& segments, TurnOverlaps const& overlaps,
-                               Protein::Chain const& chain) const override;
 };
 
 } // namespace Schemes::VARN::Classifier::Helix::Blocked::Classes::Ribbon::Classes

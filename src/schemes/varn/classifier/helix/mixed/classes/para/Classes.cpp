@@ -9,6 +9,6 @@ void Pi::classify(std::vector<Blocked::Classes::CoreHelix>& coreHelices, Kinked:
     Blocked::Classes::Classes::classify(coreHelices, overlapMap, extensions, chain);
 }
 
-Extension::Extension() : FixedClasses(0, 7.0, {{Protein::OPEN, 6, 4}}, 2, 1) {}
+Extension::Extension() : FixedSplit(0, 7.0, {{Protein::OPEN, 6, 4}}, 2, 1) {}
 
 } // namespace Schemes::VARN::Classifier::Helix::Mixed::Classes::Para::Classes
