@@ -16,6 +16,8 @@
 #include "schemes/varn/Scheme.h"
 #include "schemes/varn/classifier/Classifier.h"
 #include "schemes/varn/classifier/helix/blocked/Classifier.h"
+#include "schemes/varn/classifier/helix/cut/Classifier.h"
+#include "schemes/varn/classifier/helix/kinked/Classifier.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ Stages const& helixStages() {
     static Stages const all = [] {
         Stages made;
         made.push_back(nullptr);
+        made.push_back(std::make_unique<Helix::Kinked::Classifier>(3));
+        made.push_back(std::make_unique<Helix::Cut::Classifier>(3));
         made.push_back(std::make_unique<Helix::Blocked::Classifier>(3, 3));
         return made;
     }();

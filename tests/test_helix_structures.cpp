@@ -16,6 +16,8 @@
 #include "schemes/varn/Scheme.h"
 #include "schemes/varn/classifier/Classifier.h"
 #include "schemes/varn/classifier/helix/blocked/Classifier.h"
+#include "schemes/varn/classifier/helix/cut/Classifier.h"
+#include "schemes/varn/classifier/helix/kinked/Classifier.h"
 #include "schemes/varn/classifier/helix/mixed/Classifier.h"
 #include "schemes/varn/classifier/turn/Classifier.h"
 #include "schemes/varn/parser/Parser.h"
@@ -119,11 +121,15 @@ struct StageCase {
     // Whether it writes REMARK 650, and with one purity line per helix (no class column).
     bool remark;
     bool purityPerHelix;
+    // Whether the helix elements carry the purities of REMARK 650 (or 1).
+    bool purityOnElement;
 };
 
 std::vector<StageCase> const stageCases{
-    {"default", [] { return std::make_unique<Helix::Mixed::Classifier>(false, 3, 3); }, true, false},
-    {"blocked", [] { return std::make_unique<Helix::Blocked::Classifier>(3, 3); }, true, true},
+    {"default", [] { return std::make_unique<Helix::Mixed::Classifier>(false, 3, 3); }, true, false, true},
+    {"kinked", [] { return std::make_unique<Helix::Kinked::Classifier>(3); }, false, false, false},
+    {"cut", [] { return std::make_unique<Helix::Cut::Classifier>(3); }, true, true, false},
+    {"blocked", [] { return std::make_unique<Helix::Blocked::Classifier>(3, 3); }, true, true, true},
 };
 
 char const* const structures[] = {"1a8o.pdb", "1a1h_A01.pdb", "1orc.pdb", "1tos.pdb", "4oz7.pdb", "sheet_1ljo.pdb"};
@@ -160,6 +166,8 @@ TEST_P(StageOnStructures, RemarkAgreesWithTheHelicesAndRunsRepeat) {
 
     if (!stage.remark) {
         EXPECT_FALSE(protein->hasRemark(650));
+        for (auto const& [chainId, chain] : protein->getChains())
+            for (auto const& helix : chain->getHelices()) EXPECT_EQ(helix->getPurity(), 1.0);
         return;
     }
     std::vector<std::string> const& remark = protein->getRemarkLines(650);
@@ -186,6 +194,7 @@ TEST_P(StageOnStructures, RemarkAgreesWithTheHelicesAndRunsRepeat) {
             auto const& list = purities[{chainId, number}];
             ASSERT_FALSE(list.empty());
             if (stage.purityPerHelix) EXPECT_EQ(list.size(), 1u);
+            EXPECT_NEAR(helix->getPurity(), stage.purityOnElement ? list.front() : 1.0, 0.0005);
             for (auto const& kink : helix->getKinks()) {
                 ASSERT_LT(kinks, kinkLines.size());
                 std::string const& line = kinkLines[kinks++];

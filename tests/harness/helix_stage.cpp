@@ -11,6 +11,8 @@
 #include "schemes/varn/Scheme.h"
 #include "schemes/varn/classifier/Classifier.h"
 #include "schemes/varn/classifier/helix/blocked/Classifier.h"
+#include "schemes/varn/classifier/helix/cut/Classifier.h"
+#include "schemes/varn/classifier/helix/kinked/Classifier.h"
 #include "workflow/Main.h"
 
 namespace {
@@ -22,6 +24,8 @@ namespace Helix = Schemes::VARN::Classifier::Helix;
 // Null keeps the default stage.
 std::map<std::string, std::function<Stage()>> const helixStages = {
     {"default", [] { return nullptr; }},
+    {"kinked", [] { return std::make_unique<Helix::Kinked::Classifier>(3); }},
+    {"cut", [] { return std::make_unique<Helix::Cut::Classifier>(3); }},
     {"blocked", [] { return std::make_unique<Helix::Blocked::Classifier>(3, 3); }},
 };
 

@@ -3,22 +3,19 @@
 
 #include "schemes/varn/classifier/helix/blocked/classes/Classes.h"
 #include "schemes/varn/classifier/helix/blocked/classes/CoreHelix.h"
-#include "schemes/varn/classifier/helix/cut/classes/Helix.h"
+#include "schemes/varn/classifier/helix/cut/classes/WithoutKinks.h"
 
 namespace Schemes::VARN::Classifier::Helix::Blocked::Classes {
 
-// A handedness classifier whose helices carry no kinks: it seeks none inside cores nor between them.
+// A handedness classifier whose helices carry no kinks, also where this layer's merge seeks them in a core.
 template <typename Base>
-class WithoutKinks : public Base {
+class WithoutKinks : public Cut::Classes::WithoutKinks<Base> {
 public:
-    using Base::Base;
-    using Base::determineKinksInCore;
+    using Cut::Classes::WithoutKinks<Base>::WithoutKinks;
+    using Cut::Classes::WithoutKinks<Base>::determineKinksInCore;
 
     void determineKinksInCore(Cut::Classes::Helix&, CoreHelix const&, TurnOverlapMap const&, Protein::Chain const&,
                               unsigned long) const override {}
-    void determineKinksInHull(Cut::Classes::Helix&, Kinked::Classes::CoreHelix const&,
-                              Kinked::Classes::CoreHelix const&, TurnOverlapMap const&,
-                              Protein::Chain const&) const override {}
 };
 
 } // namespace Schemes::VARN::Classifier::Helix::Blocked::Classes
