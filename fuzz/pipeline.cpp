@@ -16,6 +16,7 @@
 #include "schemes/varn/Scheme.h"
 #include "schemes/varn/classifier/Classifier.h"
 #include "schemes/varn/classifier/helix/blocked/Classifier.h"
+#include "schemes/varn/classifier/helix/combined/Classifier.h"
 #include "schemes/varn/classifier/helix/cut/Classifier.h"
 #include "schemes/varn/classifier/helix/kinked/Classifier.h"
 
@@ -47,6 +48,7 @@ Stages const& helixStages() {
         made.push_back(std::make_unique<Helix::Kinked::Classifier>(3));
         made.push_back(std::make_unique<Helix::Cut::Classifier>(3));
         made.push_back(std::make_unique<Helix::Blocked::Classifier>(3, 3));
+        made.push_back(std::make_unique<Helix::Combined::Classifier>(3));
         return made;
     }();
     return all;

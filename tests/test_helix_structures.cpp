@@ -16,6 +16,7 @@
 #include "schemes/varn/Scheme.h"
 #include "schemes/varn/classifier/Classifier.h"
 #include "schemes/varn/classifier/helix/blocked/Classifier.h"
+#include "schemes/varn/classifier/helix/combined/Classifier.h"
 #include "schemes/varn/classifier/helix/cut/Classifier.h"
 #include "schemes/varn/classifier/helix/kinked/Classifier.h"
 #include "schemes/varn/classifier/helix/mixed/Classifier.h"
@@ -130,6 +131,7 @@ std::vector<StageCase> const stageCases{
     {"kinked", [] { return std::make_unique<Helix::Kinked::Classifier>(3); }, false, false, false},
     {"cut", [] { return std::make_unique<Helix::Cut::Classifier>(3); }, true, true, false},
     {"blocked", [] { return std::make_unique<Helix::Blocked::Classifier>(3, 3); }, true, true, true},
+    {"combined", [] { return std::make_unique<Helix::Combined::Classifier>(3); }, false, false, false},
 };
 
 char const* const structures[] = {"1a8o.pdb", "1a1h_A01.pdb", "1orc.pdb", "1tos.pdb", "4oz7.pdb", "sheet_1ljo.pdb"};
@@ -193,7 +195,9 @@ TEST_P(StageOnStructures, RemarkAgreesWithTheHelicesAndRunsRepeat) {
             SCOPED_TRACE(std::string(1, chainId) + " helix " + std::to_string(number));
             auto const& list = purities[{chainId, number}];
             ASSERT_FALSE(list.empty());
-            if (stage.purityPerHelix) EXPECT_EQ(list.size(), 1u);
+            if (stage.purityPerHelix) {
+                EXPECT_EQ(list.size(), 1u);
+            }
             EXPECT_NEAR(helix->getPurity(), stage.purityOnElement ? list.front() : 1.0, 0.0005);
             for (auto const& kink : helix->getKinks()) {
                 ASSERT_LT(kinks, kinkLines.size());

@@ -11,6 +11,7 @@
 #include "schemes/varn/Scheme.h"
 #include "schemes/varn/classifier/Classifier.h"
 #include "schemes/varn/classifier/helix/blocked/Classifier.h"
+#include "schemes/varn/classifier/helix/combined/Classifier.h"
 #include "schemes/varn/classifier/helix/cut/Classifier.h"
 #include "schemes/varn/classifier/helix/kinked/Classifier.h"
 #include "workflow/Main.h"
@@ -27,6 +28,7 @@ std::map<std::string, std::function<Stage()>> const helixStages = {
     {"kinked", [] { return std::make_unique<Helix::Kinked::Classifier>(3); }},
     {"cut", [] { return std::make_unique<Helix::Cut::Classifier>(3); }},
     {"blocked", [] { return std::make_unique<Helix::Blocked::Classifier>(3, 3); }},
+    {"combined", [] { return std::make_unique<Helix::Combined::Classifier>(3); }},
 };
 
 class Scheme : public Schemes::VARN::Scheme {
