@@ -7,6 +7,8 @@
 #include "HelixChains.h"
 #include "protein/SSE.h"
 #include "schemes/varn/classifier/helix/kinked/classes/Classifier.h"
+#include "schemes/varn/classifier/helix/kinked/classes/leftHanded/Classifier.h"
+#include "schemes/varn/classifier/helix/kinked/classes/rightHanded/Classifier.h"
 
 using namespace HelixChains;
 namespace Kinked = Schemes::VARN::Classifier::Helix::Kinked::Classes;
@@ -269,6 +271,81 @@ TEST(KinkedClassifier, ClassifiesTurnsIntoExtendedHelices) {
     std::vector<Kinked::Helix> helices{Kinked::Helix(0, 1, 7)};
     classifier.classify(helices, *chain);
     EXPECT_EQ(tuples(helices), (std::vector<HelixTuple>{{0, 1, 7}, {4, 14, 1}}));
+}
+
+struct BlockingCase {
+    unsigned long category, length, classification;
+    std::vector<unsigned long> positions; // set, 1-based within the turn
+};
+
+class MergeBlocking : public ::testing::TestWithParam<BlockingCase> {};
+
+// One turn from residue 10 on; the right-handed classifier marks fixed places of some open turns, the left-handed
+// one marks nothing.
+TEST_P(MergeBlocking, OpenTurnsMarkFixedPlaces) {
+    auto const& c = GetParam();
+    auto chain = compactChain(30);
+    addTurn(*chain, 10, 10 + c.length - 1, c.category, c.classification);
+    Fingerprint::Fingerprint<bool> right(30);
+    Kinked::RightHanded::Classifier().createMergeBlockingFingerprint(right, *chain);
+    Fingerprint::Fingerprint<bool> left(30);
+    Kinked::LeftHanded::Classifier().createMergeBlockingFingerprint(left, *chain);
+    std::vector<unsigned long> set;
+    for (unsigned long id = 0; id < 30; ++id) {
+        if (right.get(id)) set.push_back(id - 9);
+        EXPECT_FALSE(left.get(id));
+    }
+    EXPECT_EQ(set, c.positions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinked, MergeBlocking,
+    ::testing::Values(BlockingCase{Protein::OPEN, 6, 46, {4, 5}}, BlockingCase{Protein::OPEN, 6, 12, {2, 3}},
+                      BlockingCase{Protein::OPEN, 6, 67, {2}}, BlockingCase{Protein::OPEN, 6, 31, {3}},
+                      BlockingCase{Protein::OPEN, 6, 21, {4}}, BlockingCase{Protein::OPEN, 6, 29, {5}},
+                      BlockingCase{Protein::OPEN, 6, 3, {}}, BlockingCase{Protein::OPEN, 5, 19, {4}},
+                      BlockingCase{Protein::OPEN, 5, 37, {3}}, BlockingCase{Protein::OPEN, 5, 8, {2}},
+                      BlockingCase{Protein::OPEN, 5, 1, {}}, BlockingCase{Protein::OPEN, 4, 19, {3}},
+                      BlockingCase{Protein::OPEN, 4, 8, {2}}, BlockingCase{Protein::OPEN, 4, 2, {}},
+                      BlockingCase{Protein::NORMAL, 6, 46, {}}, BlockingCase{Protein::OPEN, 3, 1, {}}));
+
+TEST(KinkedClassifier, RightHandedMergeIsBlockedByOpenTurns) {
+    // An alpha core [3, 7] and a 3-10 core [9, 12] whose hulls meet at residue 8 and whose extensions overlap
+    // through open turns over [5, 9]: one alpha helix, unless an open turn marks residue 8 as a break.
+    auto chain = compactChain(30);
+    addTurnRun(*chain, 2, 4, 5, Protein::NORMAL, 1);
+    addTurnRun(*chain, 8, 10, 4, Protein::NORMAL, 1);
+    for (int k = 0; k < 3; ++k) addTurn(*chain, 5, 9, Protein::OPEN, 1);
+    Kinked::RightHanded::Classifier const classifier;
+    std::vector<Kinked::Helix> helices;
+    classifier.classify(helices, *chain);
+    EXPECT_EQ(tuples(helices), (std::vector<HelixTuple>{{3, 12, 1}}));
+    addTurn(*chain, 5, 10, Protein::OPEN, 46);
+    helices.clear();
+    classifier.classify(helices, *chain);
+    EXPECT_EQ(tuples(helices), (std::vector<HelixTuple>{{3, 7, 1}, {9, 12, 5}}));
+}
+
+TEST(KinkedClassifier, LeftHandedKinksAreCodedAsTheirRightHandedCounterparts) {
+    Kinked::LeftHanded::Classifier const left;
+    EXPECT_EQ(left.getKinkClassification(6, 6), 11u);
+    EXPECT_EQ(left.getKinkClassification(6, 11), 15u);
+    EXPECT_EQ(left.getKinkClassification(11, 6), 51u);
+    EXPECT_EQ(left.getKinkClassification(11, 11), 55u);
+    EXPECT_EQ(left.getKinkClassification(1, 6), 1u);
+    EXPECT_EQ(Kinked::RightHanded::Classifier().getKinkClassification(6, 11), 71u);
+
+    // In the merge: kinks between a left-handed alpha and a left-handed 3-10 core.
+    auto chain = compactChain(30);
+    TurnOverlapMap map{{6, TurnOverlaps(30, 3)}, {11, TurnOverlaps(30, 3)}};
+    map[6][8] = map[11][8] = 0;
+    std::vector<Kinked::Helix> helices;
+    left.mergeCoreHelices(helices,
+                          {coreHelix({2, 6}, {0, 12}, {0, 12}, 6, 10), coreHelix({11, 14}, {8, 16}, {8, 18}, 11, 10)},
+                          map, Fingerprint::Fingerprint<bool>(30), *chain);
+    ASSERT_EQ(helices.size(), 1u);
+    EXPECT_EQ(kinks(helices[0]), (std::vector<Range>{{7, 8}}));
+    EXPECT_EQ(helices[0].getKinks()[0].getClassification(), 15u);
 }
 
 TEST(KinkedRecords, Descriptions) {
