@@ -64,6 +64,15 @@ inline void addTurnRun(Protein::Chain& chain, unsigned long first, unsigned long
     for (unsigned long id = first; id <= lastStart; ++id) addTurn(chain, id, id + length - 1, category, classification);
 }
 
+// Turns of one kind around a detector's thresholds: `count` turns from residue `first` on, and, unless `length` is
+// 0, one more shifted so that count + 1 turns cover exactly `length` residues, the last of the stacked turns.
+inline void addStackedTurns(Protein::Chain& chain, unsigned long first, unsigned long count, unsigned long length,
+                            unsigned long category, unsigned long turnLength, unsigned long classification) {
+    for (unsigned long k = 0; k < count; ++k) addTurn(chain, first, first + turnLength - 1, category, classification);
+    unsigned long const shifted = first + turnLength - length;
+    if (length > 0) addTurn(chain, shifted, shifted + turnLength - 1, category, classification);
+}
+
 using Range = std::pair<unsigned long, unsigned long>;
 using Schemes::VARN::Classifier::Helix::Kinked::Classes::CoreHelix;
 

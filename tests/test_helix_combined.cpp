@@ -53,14 +53,10 @@ std::vector<ClassCase> const classCases{
 
 class CombinedThresholds : public ::testing::TestWithParam<ClassCase> {
 protected:
-    // The cores of a chain of 30 residues whose turns of the class's kind are `count` turns at residue 10 and one
-    // more shifted so that count + 1 is met over exactly `length` residues.
+    // The cores of a chain of 30 residues with turns of the class's kind stacked at residue 10.
     std::vector<Core> cores(unsigned long count, unsigned long length, Triple const& turns) const {
         auto chain = compactChain(30);
-        for (unsigned long k = 0; k < count; ++k)
-            addTurn(*chain, 10, 10 + turns.length - 1, turns.category, turns.classification);
-        unsigned long const shifted = 10 + turns.length - length;
-        if (length > 0) addTurn(*chain, shifted, shifted + turns.length - 1, turns.category, turns.classification);
+        addStackedTurns(*chain, 10, count, length, turns.category, turns.length, turns.classification);
         auto const type = GetParam().create();
         Combined::Classes::Classes::Counts counts(30, 0);
         type->determineTurnPositions(counts, *chain);

@@ -60,14 +60,10 @@ std::vector<DetectorCase> const detectors{
 
 class DetectorThresholds : public ::testing::TestWithParam<DetectorCase> {
 protected:
-    // The core segments of a chain of 30 residues whose turns of the detector's kind are `count` turns at residue
-    // 10, and one more shifted so that the minimum count is met over exactly `length` residues.
+    // The core segments of a chain of 30 residues with turns of the detector's kind stacked at residue 10.
     Segments cores(unsigned long count, unsigned long length, Triple const& turns) const {
         auto chain = compactChain(30);
-        for (unsigned long k = 0; k < count; ++k)
-            addTurn(*chain, 10, 10 + turns.length - 1, turns.category, turns.classification);
-        unsigned long const shifted = 10 + turns.length - length;
-        if (length > 0) addTurn(*chain, shifted, shifted + turns.length - 1, turns.category, turns.classification);
+        addStackedTurns(*chain, 10, count, length, turns.category, turns.length, turns.classification);
         auto const detector = GetParam().create();
         TurnOverlaps overlaps;
         detector->determineTurnOverlaps(overlaps, *chain);
