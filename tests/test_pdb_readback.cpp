@@ -469,7 +469,7 @@ TEST(CIFReader, ReadsPDBTextLikeThePDBReaderAndRefusesMmcif) {
     std::string const mmcif = "data_1ABC\n#\nloop_\n_atom_site.group_PDB\n_atom_site.id\n"
                               "ATOM   1    N N   . MET A 1 1   ? 27.340 24.430 2.614  1.00 9.67  ? 1   MET A N   1\n";
     EXPECT_EQ(workflowMessage(mmcif, readBackReader<Protein::Parser::CIF>()),
-              "mmCIF data block \"data_1ABC\": only the PDB format can be read\n");
+              "mmCIF data block \"data_1ABC\": its atom records cannot be read, only the PDB format\n");
 }
 
 } // namespace

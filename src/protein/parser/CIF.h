@@ -5,8 +5,8 @@
 
 namespace Protein::Parser {
 
-// Reads exactly like the PDB reader: PDB-format text only. An mmCIF file fails there with its own message
-// instead of being read by PDB columns.
+// Reads exactly like the PDB reader: PDB-format text only. The atom records of an mmCIF file fail there with a
+// message of their own instead of being read by PDB columns.
 class CIF : public PDB {
 public:
     using PDB::PDB;

@@ -49,11 +49,7 @@ unsigned long remarkNumber(std::string const& line) {
     return static_cast<std::uint32_t>(Tools::Columns::toUnsigned(field(line, 6, 4)));
 }
 
-// mmCIF text has "ATOM" lines too, which read by PDB columns would give a wrong structure.
-void refuseMmcif(std::string const& line) {
-    if (line.compare(0, 5, "data_") == 0)
-        throw std::runtime_error("mmCIF data block \"" + line + "\": only the PDB format can be read");
-}
+bool isMmcifDataBlock(std::string const& line) { return line.compare(0, 5, "data_") == 0; }
 
 std::string_view atomNameField(std::string const& line) { return field(line, 13, 3); }
 
@@ -139,9 +135,10 @@ void PDB::parseSequence(Protein& protein, std::string const& path) const {
     std::bitset<256> terminatedChains;
     bool headerSeen = false;
     bool endOfModel = false;
+    std::string mmcifDataBlock;
 
     while (readLine(in, line)) {
-        refuseMmcif(line);
+        if (mmcifDataBlock.empty() && isMmcifDataBlock(line)) mmcifDataBlock = line;
         record.assign(recordName(line));
 
         if (record == "REMARK") {
@@ -175,6 +172,10 @@ void PDB::parseSequence(Protein& protein, std::string const& path) const {
         } else if (!endOfModel) {
             bool const atom = record == "ATOM  ";
             if (!atom && record != "HETATM") continue;
+            // The atom records of mmCIF read by PDB columns would give a wrong structure.
+            if (!mmcifDataBlock.empty())
+                throw std::runtime_error("mmCIF data block \"" + mmcifDataBlock +
+                                         "\": its atom records cannot be read, only the PDB format");
             requireLength(line, atomLineKeyLength);
             char const chainId = line[21];
             if (!atom) {
