@@ -10,41 +10,11 @@
 #include "Lines.h"
 #include "TestSupport.h"
 
-namespace {
-
-// Whether the text has the shape: 'A' an upper-case letter, 'a' a lower-case letter, '9' a digit, '_' a digit
-// or a blank, any other character itself.
-bool hasShape(std::string const& text, std::string const& shape) {
-    if (text.size() != shape.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto const c = static_cast<unsigned char>(text[i]);
-        bool const fits = shape[i] == 'A'   ? std::isupper(c)
-                          : shape[i] == 'a' ? std::islower(c)
-                          : shape[i] == '9' ? std::isdigit(c)
-                          : shape[i] == '_' ? c == ' ' || std::isdigit(c)
-                                            : c == static_cast<unsigned char>(shape[i]);
-        if (!fits) return false;
-    }
-    return true;
-}
-
-} // namespace
-
 TEST(Program, HelpText) {
     Outcome const run = runVarn({"in.pdb", "--help", "4"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    std::vector<std::string> const actual = splitLines(run.out);
-    std::vector<std::string> const expected = splitLines(readFile(VARN_TEST_DATA "/help.txt"));
-    for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
-        std::string const want = i < expected.size() ? expected[i] : "<end of text>";
-        std::string const got = i < actual.size() ? actual[i] : "<end of text>";
-        if (want == "Date:    <build date and time>") {
-            EXPECT_TRUE(hasShape(got, "Date:    Aaa _9 9999 99:99:99")) << got;
-            continue;
-        }
-        ASSERT_EQ(got, want) << "first difference in line " << i + 1;
-    }
+    expectHelpText(run.out, readFile(VARN_TEST_DATA "/help.txt"));
 }
 
 TEST(Program, MalformedCommandLines) {
