@@ -65,6 +65,8 @@ TEST(Program, DirectoryRunWithOneAndEightThreads) {
 namespace {
 
 struct GoldenCase {
+    // "varn" or "travo": the program and its bundled map set.
+    char const* program;
     char const* input;
     char const* flag;
     char const* expected;
@@ -72,15 +74,16 @@ struct GoldenCase {
 
 class Golden : public ::testing::TestWithParam<GoldenCase> {};
 
-// The whole output of the default pipeline with the bundled maps, against reference files.
+// The whole output of either scheme with its bundled maps, against reference files.
 TEST_P(Golden, WholeOutput) {
     GoldenCase const& c = GetParam();
     TempDir const dir;
     std::string const output = dir.str() + "out.pdb";
-    std::vector<std::string> items{"-e", VARN_SOURCE_DIR "/data/maps/varn/", VARN_TEST_DATA "/" + std::string(c.input),
-                                   output, "1"};
+    std::string const program = c.program;
+    std::vector<std::string> items{"-e", VARN_SOURCE_DIR "/data/maps/" + program + "/",
+                                   VARN_TEST_DATA "/" + std::string(c.input), output, "1"};
     if (*c.flag) items.insert(items.begin(), c.flag);
-    Outcome const run = runVarn(items);
+    Outcome const run = program == "travo" ? runTravo(items) : runVarn(items);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     std::vector<std::string> const expected = splitLines(readFile(VARN_TEST_DATA "/golden/" + std::string(c.expected)));
@@ -89,9 +92,13 @@ TEST_P(Golden, WholeOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, Golden,
-                         ::testing::Values(GoldenCase{"1a1h_A01.pdb", "", "1a1h_A01.pdb"},
-                                           GoldenCase{"1a1h_A01.pdb", "--split-kinked-sses", "1a1h_A01_split.pdb"},
-                                           GoldenCase{"1orc.pdb", "", "1orc.pdb"},
-                                           GoldenCase{"1orc.pdb", "--write-sse-only", "1orc_sse.pdb"}));
+                         ::testing::Values(GoldenCase{"varn", "1a1h_A01.pdb", "", "1a1h_A01.pdb"},
+                                           GoldenCase{"varn", "1a1h_A01.pdb", "--split-kinked-sses", "1a1h_A01_split.pdb"},
+                                           GoldenCase{"varn", "1orc.pdb", "", "1orc.pdb"},
+                                           GoldenCase{"varn", "1orc.pdb", "--write-sse-only", "1orc_sse.pdb"},
+                                           GoldenCase{"travo", "1a8o.pdb", "", "travo_1a8o.pdb"},
+                                           GoldenCase{"travo", "1orc.pdb", "", "travo_1orc.pdb"},
+                                           GoldenCase{"travo", "1orc.pdb", "--write-sse-only", "travo_1orc_sse.pdb"},
+                                           GoldenCase{"travo", "1tos.pdb", "", "travo_1tos.pdb"}));
 
 } // namespace

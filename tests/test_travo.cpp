@@ -148,8 +148,7 @@ TEST(TravoProgram, ReplacesHelicesAndTurnsAndKeepsSheets) {
 
 TEST(TravoProgram, DirectoryRunWithOneAndEightThreads) {
     TempDir const dir;
-    std::string const maps = dir.mkdir("maps");
-    writeMaps(maps);
+    std::string const maps = VARN_SOURCE_DIR "/data/maps/travo/";
     std::string const in = dir.mkdir("in"), out1 = dir.mkdir("out1"), out8 = dir.mkdir("out8");
     for (auto name : {"1a1h_A01.pdb", "1a8o.pdb", "1orc.pdb", "1tos.pdb", "4oz7.pdb", "sheet_1ljo.pdb"})
         std::filesystem::copy_file(VARN_TEST_DATA "/" + std::string(name), in + name);

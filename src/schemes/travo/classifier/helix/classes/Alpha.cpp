@@ -4,13 +4,6 @@
 
 namespace Schemes::TRAVO::Classifier::Helix::Classes {
 
-namespace {
-
-constexpr unsigned long NORMAL = Turn::Categories::NORMAL;
-constexpr unsigned long OPEN = Turn::Categories::OPEN;
-
-} // namespace
-
 Alpha::Alpha() : Classes(Turn::Categories::NORMAL, 5, 1, 1) {}
 
 void Alpha::scanForHelices(std::vector<Helix>& helices, AssignedResidues const&, TurnPositions const& positions,
@@ -59,10 +52,7 @@ void Alpha::extendCTerminus(Helix& helix, AssignedResidues const&, TurnPositions
 
 void Alpha::checkNCapMotifs(Helix& helix, AssignedResidues const&, TurnPositions const& capPositions,
                             Protein::Chain const&) const {
-    auto const m = [&capPositions](unsigned long r, unsigned long category, unsigned long length,
-                                   unsigned long classification, unsigned long position) {
-        return contains(capPositions, r, category, length, classification, position);
-    };
+    CapTest const m{capPositions};
     // Every test needs a turn that starts at residue 0 or later, so a front that reaches 0 stays there.
     unsigned long n = helix.frontResidueId;
     while (m(n, NORMAL, 4, 1, 2) || (m(n, NORMAL, 4, 1, 4) && m(n, NORMAL, 4, 1, 3))) --n;
@@ -90,10 +80,7 @@ void Alpha::checkNCapMotifs(Helix& helix, AssignedResidues const&, TurnPositions
 
 void Alpha::checkCCapMotifs(Helix& helix, AssignedResidues const&, TurnPositions const& capPositions,
                             Protein::Chain const& chain) const {
-    auto const m = [&capPositions](unsigned long r, unsigned long category, unsigned long length,
-                                   unsigned long classification, unsigned long position) {
-        return contains(capPositions, r, category, length, classification, position);
-    };
+    CapTest const m{capPositions};
     unsigned long const size = chain.size();
     unsigned long n = helix.backResidueId;
     while (n + 1 < size && (m(n, NORMAL, 4, 1, 3) || (m(n, NORMAL, 4, 1, 4) && m(n, NORMAL, 4, 1, 2)))) ++n;

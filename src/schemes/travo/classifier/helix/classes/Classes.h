@@ -62,6 +62,18 @@ public:
     static unsigned long coverage(TurnPositions const& positions, unsigned long residue);
 
 protected:
+    static constexpr unsigned long NORMAL = Turn::Categories::NORMAL;
+    static constexpr unsigned long OPEN = Turn::Categories::OPEN;
+
+    // The cap motifs' test m(residue; category, length, classification, position) over one chain's cap positions.
+    struct CapTest {
+        TurnPositions const& positions;
+        bool operator()(unsigned long residue, unsigned long category, unsigned long length,
+                        unsigned long classification, unsigned long position) const {
+            return contains(positions, residue, category, length, classification, position);
+        }
+    };
+
     // Appends a run of residue ids as a helix of this class.
     void emit(std::vector<Helix>& helices, std::vector<unsigned long> const& run) const;
     // An own turn, read from the cap positions.

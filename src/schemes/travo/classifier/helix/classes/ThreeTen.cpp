@@ -5,13 +5,6 @@
 
 namespace Schemes::TRAVO::Classifier::Helix::Classes {
 
-namespace {
-
-constexpr unsigned long NORMAL = Turn::Categories::NORMAL;
-constexpr unsigned long OPEN = Turn::Categories::OPEN;
-
-} // namespace
-
 ThreeTen::ThreeTen() : Classes(Turn::Categories::NORMAL, 4, 1, 5) {}
 
 void ThreeTen::scanForHelices(std::vector<Helix>& helices, AssignedResidues const& assigned,
@@ -67,10 +60,7 @@ void ThreeTen::extendCTerminus(Helix& helix, AssignedResidues const&, TurnPositi
 
 void ThreeTen::checkNCapMotifs(Helix& helix, AssignedResidues const& assigned, TurnPositions const& capPositions,
                                Protein::Chain const&) const {
-    auto const m = [&capPositions](unsigned long r, unsigned long category, unsigned long length,
-                                   unsigned long classification, unsigned long position) {
-        return contains(capPositions, r, category, length, classification, position);
-    };
+    CapTest const m{capPositions};
     // Back into a helix just before, as long as alpha turns start on its residues.
     unsigned long n = helix.frontResidueId;
     while (n > 0 && assigned.get(n - 1) && m(n, NORMAL, 5, 1, 2)) --n;
@@ -87,10 +77,7 @@ void ThreeTen::checkNCapMotifs(Helix& helix, AssignedResidues const& assigned, T
 
 void ThreeTen::checkCCapMotifs(Helix& helix, AssignedResidues const& assigned, TurnPositions const& capPositions,
                                Protein::Chain const& chain) const {
-    auto const m = [&capPositions](unsigned long r, unsigned long category, unsigned long length,
-                                   unsigned long classification, unsigned long position) {
-        return contains(capPositions, r, category, length, classification, position);
-    };
+    CapTest const m{capPositions};
     // Forward only over residues that no earlier helix holds.
     unsigned long const size = chain.size();
     unsigned long n = helix.backResidueId;
