@@ -34,22 +34,10 @@ std::vector<std::string> remarks(std::string const& text, std::string const& num
     return result;
 }
 
-// The twelve maps with their means and deviations (0 and 1, so the features are the shifted angles). Every turn
-// falls to the map's single neuron; normal length-5 turns get class 1, the alpha helices' own class.
+// The twelve maps with means 0 and deviations 1, so the features are the shifted angles. Every turn falls to
+// the map's single neuron; normal length-5 turns get class 1, the alpha helices' own class.
 void writeMaps(std::string const& prefix) {
     MapFixtures::writeMapSet(prefix, 1, {{{0, 5}, {{std::vector<double>(10, 0.0)}, {1}, {"other", "alpha"}}}});
-    char const* const names[] = {"normal", "reverse", "open"};
-    std::pair<unsigned long, unsigned long> const lengths[] = {{3, 6}, {2, 6}, {4, 6}};
-    for (int category = 0; category < 3; ++category)
-        for (unsigned long length = lengths[category].first; length <= lengths[category].second; ++length) {
-            unsigned long const count = MapFixtures::angleCount(category, length);
-            std::string means, deviations;
-            for (unsigned long i = 0; i < count; ++i) {
-                means += i ? "\t0" : "0";
-                deviations += i ? "\t1" : "1";
-            }
-            writeFile(prefix + names[category] + "-" + std::to_string(length) + ".msd", means + "\n" + deviations + "\n");
-        }
 }
 
 // 1orc with its HELIX and SHEET records and REMARK 650, 700 and 750 blocks of its own.
@@ -74,6 +62,16 @@ TEST(TravoProgram, MissingMapsEndTheRunBeforeAnyOutput) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "Initializing\n");
     EXPECT_EQ(run.err, "Error creating classifier: File not found: /nonexistent/normal-3.cmx\n");
+    EXPECT_TRUE(dir.entries().empty());
+}
+
+// The main scheme's maps come without ".msd" files.
+TEST(TravoProgram, MapsWithoutMeansEndTheRunBeforeAnyOutput) {
+    TempDir const dir;
+    std::string const maps = VARN_SOURCE_DIR "/data/maps/varn/";
+    Outcome const run = runTravo({"-e", maps, VARN_TEST_DATA "/1orc.pdb", dir.file("out.pdb"), "1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Error creating classifier: File not found: " + maps + "normal-3.msd\n");
     EXPECT_TRUE(dir.entries().empty());
 }
 
