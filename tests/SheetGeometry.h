@@ -117,6 +117,13 @@ inline SheetGeometry brokenHairpin() {
     return g;
 }
 
+// Residues 0 and 4 bonded both ways, with nothing around them.
+inline SheetGeometry lonePair() {
+    SheetGeometry g;
+    g.strand(0, 0.0, +1, 1, +1).loop(3, 0, SheetGeometry::rise, +1).strand(1, 0.0, +1, 1, -1);
+    return g;
+}
+
 // "front-back" per strand of each sheet, residue ids; strands after the first with their registration:
 // atom and residue on the strand, atom and residue on the previous strand, and the sense.
 inline std::vector<std::string> describe(Protein::Chain const& chain) {

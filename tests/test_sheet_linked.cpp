@@ -48,14 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StageCase{"ThreeStrands", threeStrands, {"0-4 | 8-13 O13 N0 -1 | 17-21 O21 N8 -1"}},
                     StageCase{"Gap", brokenHairpin, {"0-4 | 21-25 O25 N0 -1", "8-10 | 15-17 O17 N8 -1"}},
                     // One pair of bonds makes strands of one residue, too short to keep.
-                    StageCase{"LonePair",
-                              [] {
-                                  SheetGeometry g;
-                                  g.strand(0, 0.0, +1, 1, +1).loop(3, 0, SheetGeometry::rise, +1).strand(1, 0.0, +1,
-                                                                                                         1, -1);
-                                  return g;
-                              },
-                              {}},
+                    StageCase{"LonePair", lonePair, {}},
                     StageCase{"NoHydrogens",
                               [] {
                                   SheetGeometry g;
