@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs BUILD_DIR into a temporary prefix and classifies EXAMPLE with the installed program and its installed
-# default maps, so that a missing install rule fails.   Usage: tests/installed-run.sh BUILD_DIR DATADIR EXAMPLE
+# Installs BUILD_DIR into a temporary prefix and classifies EXAMPLE with the installed programs (varn and travo) and
+# their installed default maps, so that a missing install rule fails.   Usage: tests/installed-run.sh BUILD_DIR DATADIR EXAMPLE
 set -euo pipefail
 build_dir="$1"
 data_dir="$2"
@@ -31,5 +31,12 @@ fi
 for record in "HELIX " "TURN  "; do
     grep -q "^$record" out.pdb || { echo "Installed varn wrote no $record record"; exit 1; }
 done
-# The second scheme's program is installed beside it.
-"$prefix/bin/travo" --help >/dev/null || { echo "Installed travo does not run"; exit 1; }
+# The second scheme's program and maps are installed beside them.
+status=0
+"$prefix/bin/travo" -e "$maps/travo/" "$example" "$prefix/run/travo.pdb" 1 >stdout 2>stderr || status=$?
+if [ "$status" -ne 0 ] || [ -s stderr ]; then
+    echo "Installed travo: exit status $status"
+    cat stderr
+    exit 1
+fi
+grep -q "^HELIX " travo.pdb || { echo "Installed travo wrote no HELIX record"; exit 1; }
