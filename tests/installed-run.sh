@@ -21,22 +21,16 @@ fi
 # Run from elsewhere, so that nothing is found through the working directory.
 mkdir "$prefix/run"
 cd "$prefix/run"
-status=0
-"$prefix/bin/varn" -e "$maps/varn/" "$example" "$prefix/run/out.pdb" 1 >stdout 2>stderr || status=$?
-if [ "$status" -ne 0 ] || [ -s stderr ]; then
-    echo "Installed varn: exit status $status"
-    cat stderr
-    exit 1
-fi
-for record in "HELIX " "TURN  "; do
-    grep -q "^$record" out.pdb || { echo "Installed varn wrote no $record record"; exit 1; }
+# Each program with its own map set: HELIX and TURN records, exit status 0 and nothing on standard error.
+for program in varn travo; do
+    status=0
+    "$prefix/bin/$program" -e "$maps/$program/" "$example" "$prefix/run/$program.pdb" 1 >stdout 2>stderr || status=$?
+    if [ "$status" -ne 0 ] || [ -s stderr ]; then
+        echo "Installed $program: exit status $status"
+        cat stderr
+        exit 1
+    fi
+    for record in "HELIX " "TURN  "; do
+        grep -q "^$record" "$program.pdb" || { echo "Installed $program wrote no $record record"; exit 1; }
+    done
 done
-# The second scheme's program and maps are installed beside them.
-status=0
-"$prefix/bin/travo" -e "$maps/travo/" "$example" "$prefix/run/travo.pdb" 1 >stdout 2>stderr || status=$?
-if [ "$status" -ne 0 ] || [ -s stderr ]; then
-    echo "Installed travo: exit status $status"
-    cat stderr
-    exit 1
-fi
-grep -q "^HELIX " travo.pdb || { echo "Installed travo wrote no HELIX record"; exit 1; }
