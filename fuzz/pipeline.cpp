@@ -1,5 +1,5 @@
 // A PDB file through the main scheme: parsed, classified by every stage and written back, with one of several
-// flag sets and one of the helix stages chosen by the first byte.
+// flag sets and one of the sheet and helix stages chosen by the first byte.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -12,6 +12,7 @@
 
 #include "FuzzSupport.h"
 #include "argument/Arguments.h"
+#include "criteria/HBondCriterion.h"
 #include "protein/Protein.h"
 #include "schemes/varn/Scheme.h"
 #include "schemes/varn/classifier/Classifier.h"
@@ -19,10 +20,13 @@
 #include "schemes/varn/classifier/helix/combined/Classifier.h"
 #include "schemes/varn/classifier/helix/cut/Classifier.h"
 #include "schemes/varn/classifier/helix/kinked/Classifier.h"
+#include "schemes/varn/classifier/sheet/linked/Classifier.h"
+#include "schemes/varn/classifier/sheet/stranded/Classifier.h"
 
 namespace {
 
 using Stages = Schemes::VARN::Classifier::Classifier::Stages;
+namespace Sheet = Schemes::VARN::Classifier::Sheet;
 namespace Helix = Schemes::VARN::Classifier::Helix;
 
 struct Pipeline {
@@ -39,6 +43,22 @@ std::vector<std::string> const flagSets = {
     "--write-sse-only --split-kinked-helices",
     "--split-kinked-strands --write-hydrogens",
 };
+
+std::unique_ptr<HBondCriterion::HBondCriterion> criterion() {
+    return std::make_unique<HBondCriterion::Dahiyat>(-0.5, 2.8, 8.0, 2.5, 3.5, 130.0);
+}
+
+// The stages that can stand in for the default sheet stage; null keeps the pipeline's own.
+Stages const& sheetStages() {
+    static Stages const all = [] {
+        Stages made;
+        made.push_back(nullptr);
+        made.push_back(std::make_unique<Sheet::Linked::Classifier>(criterion(), 2, 90.0));
+        made.push_back(std::make_unique<Sheet::Stranded::Classifier>(criterion(), 2, 2));
+        return made;
+    }();
+    return all;
+}
 
 // The stages that can stand in for the default helix stage; null keeps the pipeline's own.
 Stages const& helixStages() {
@@ -85,6 +105,7 @@ std::vector<Pipeline> const& pipelines() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::silenceStreams();
     pipelines();
+    sheetStages();
     helixStages();
     return 0;
 }
@@ -95,7 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
     Pipeline const& pipeline = pipelines()[choice % flagSets.size()];
     std::vector<Workflow::Scheme::Classifier const*> stages;
     for (auto const& stage : pipeline.stages) stages.push_back(stage.get());
-    if (auto const& helix = helixStages()[choice / flagSets.size() % helixStages().size()]) {
+    std::size_t const stageChoice = choice / flagSets.size();
+    if (auto const& sheet = sheetStages()[stageChoice % sheetStages().size()]) {
+        stages[Schemes::VARN::Classifier::Classifier::SHEET_STAGE] = sheet.get();
+    }
+    if (auto const& helix = helixStages()[stageChoice / sheetStages().size() % helixStages().size()]) {
         stages[Schemes::VARN::Classifier::Classifier::HELIX_STAGE] = helix.get();
     }
     {

@@ -17,12 +17,13 @@ cmake -S "$source_dir" -B "$build_dir" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_
 cmake --build "$build_dir" -j"$(nproc)" --target "${targets[@]/#/fuzz_}" >"$build_dir.build.log" 2>&1 ||
     { tail -50 "$build_dir.build.log"; exit 1; }
 
-# Seeds from the repository's own data: the test structures under each flag set and helix stage, the map pairs,
+# Seeds from the repository's own data: the test structures under each flag set and stage choice, the map pairs,
 # command lines.
 seeds="$build_dir/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds/pipeline" "$seeds/maps" "$seeds/arguments" "$build_dir/crashes"
-# The first byte picks a flag set (byte mod 6) and a helix stage (byte / 6); steps of 7 vary both.
+# The first byte picks a flag set (byte mod 6) and the stages in place of the default ones (byte / 6); steps of 7
+# vary both.
 choice=0
 for pdb in "$source_dir"/tests/data/*.pdb "$source_dir"/examples/*.pdb; do
     { printf "\\x$(printf %02x $choice)"; cat "$pdb"; } >"$seeds/pipeline/$(basename "$pdb")"
