@@ -1,5 +1,6 @@
 // A PDB file through the main scheme: parsed, classified by every stage and written back, with one of several
-// flag sets chosen by the first byte.
+// flag sets chosen by the first byte. The input and the output are then read again with the read-back of HELIX,
+// SHEET and TURN records on, which no scheme switches on.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -12,7 +13,9 @@
 
 #include "FuzzSupport.h"
 #include "argument/Arguments.h"
+#include "criteria/HAtomCriterion.h"
 #include "protein/Protein.h"
+#include "protein/parser/PDB.h"
 #include "schemes/varn/Scheme.h"
 
 namespace {
@@ -57,11 +60,20 @@ std::vector<Pipeline> const& pipelines() {
     return all;
 }
 
+Protein::Parser::PDB const& readBack() {
+    using Protein::Parser::PDB;
+    static PDB const reader(false, false, true, false, std::make_unique<HAtomCriterion::McDonald>(4.0),
+                            PDB::dropLinePrefixesDefault, PDB::dropRemarkLineNumbersDefault,
+                            PDB::noHydrogenResidueNamesDefault, PDB::setToMissingResidueNamesDefault);
+    return reader;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::silenceStreams();
     pipelines();
+    readBack();
     return 0;
 }
 
@@ -80,6 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
         }
     } catch (std::exception const&) {
         // Reported per file by the program; only crashes and undefined behaviour matter here.
+    }
+    for (std::string const* path : {&inputPath(), &outputPath()}) {
+        try {
+            readBack().parse(*path);
+        } catch (std::exception const&) {
+        }
     }
     // The turn stage appends to its report; keep it from growing over the run.
     ::unlink((Fuzz::scratchDirectory() + "alpha-sheets.txt").c_str());
