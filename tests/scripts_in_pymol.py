@@ -58,7 +58,7 @@ def insertion_codes(text):
 
 
 def as_hetero_records(text):
-    # A helical protein that varn reads without residues to assign, but in which PyMOL would find helices itself.
+    # A helical protein in which varn reads no atom, but PyMOL would find helices by itself.
     return "\n".join("HETATM" + l[6:] for l in atom_lines(text)) + "\nEND\n"
 
 
@@ -315,7 +315,9 @@ def main(varn, data, maps):
             flags = ["--write-pymol"] if crafted else ["--write-pymol", "--write-chimera"]
             run = subprocess.run([varn] + flags + ["-e", maps, source, target, "1"], capture_output=True, text=True,
                                  timeout=600)
-            if not check(run.returncode == 0 and run.stderr == "", "%s: varn %d %s" % (name, run.returncode, run.stderr)):
+            # varn reads no atom of the hetero records, and says so.
+            warning = "Warning: no atoms read from %s\n" % source if name == "hetero" else ""
+            if not check(run.returncode == 0 and run.stderr == warning, "%s: varn %d %s" % (name, run.returncode, run.stderr)):
                 continue
             output = Output(open(target).read())
             script = os.path.join(work, "out", name + ".py")
