@@ -89,6 +89,13 @@ std::string mmCif() {
                   "4 O O . MET Apoly A 1 ? 27.886 26.463 4.263 1 9.62 ? 1 A 1\n";
 }
 
+// mmCIF as the archive writes it, whose atom lines open with "ATOM" like PDB records.
+std::string mmCifWithAtomRecords() {
+    return "data_1UBQ\nloop_\n_atom_site.group_PDB\n_atom_site.id\n"
+           "ATOM   1    N N   . MET A 1 1  ? 27.340 24.430 2.614  1.00 9.67  ? 1  MET A N   1\n"
+           "ATOM   2    C CA  . MET A 1 1  ? 26.266 25.413 2.842  1.00 10.38 ? 1  MET A CA  1\n";
+}
+
 std::string const noAtoms = "Warning: no atoms read from {in}\n";
 
 // Residue 1 of chain A again after residue 2.
@@ -173,6 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Warning: no atoms read from {in}: the file looks like mmCIF, but this program reads PDB format; "
                  "gemmi convert turns mmCIF into PDB (gemmi convert in.cif out.pdb)\n",
                  "data_1ubq"},
+        BadInput{"MmCifWithAtomRecords", mmCifWithAtomRecords, Setup::File,
+                 "Error reading protein file {in}: mmCIF data block \"data_1UBQ\": its atom records cannot be read, "
+                 "only the PDB format\n",
+                 std::nullopt},
         BadInput{"TruncatedLastLine", truncatedLastLine, Setup::File, "Error reading protein file {in}: ",
                  std::nullopt},
         BadInput{"LinesOf2000Characters", longLines, Setup::File, "", longRemark},
