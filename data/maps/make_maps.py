@@ -148,7 +148,7 @@ class TurnMap:
         backgrounds = [index for index, class_name in named.items() if class_name in BACKGROUND_NAMES]
         if len(backgrounds) != 1:
             raise ValueError("%s: %d background classes instead of one" % (name, len(backgrounds)))
-        background = backgrounds[0]
+        background = self.background = backgrounds[0]
         self.class_names = [named.get(index, "unused") for index in range(max(named) + 1)]
         for class_name in self.class_names:
             if not class_name or any(char.isspace() for char in class_name) or "%" in class_name:
