@@ -55,17 +55,21 @@ inline std::string quoted(std::string const& text) {
     return result + "'";
 }
 
-// Runs the built program with the given items, capturing both streams. A run that hangs is killed after ten
+// Runs a built program with the given items, capturing both streams. A run that hangs is killed after ten
 // minutes and reported with status 124.
-inline Outcome runVarn(std::vector<std::string> const& items) {
+inline Outcome runProgram(std::string const& binary, std::vector<std::string> const& items) {
     TempDir const streams;
-    std::string command = "timeout -k 10 600 " + quoted(VARN_BINARY);
+    std::string command = "timeout -k 10 600 " + quoted(binary);
     for (auto const& item : items) command += " " + quoted(item);
     command += " >" + quoted(streams.str() + "out") + " 2>" + quoted(streams.str() + "err") + " </dev/null";
     int const status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(streams.str() + "out"),
             readFile(streams.str() + "err")};
 }
+
+// The main scheme's program and the second scheme's.
+inline Outcome runVarn(std::vector<std::string> const& items) { return runProgram(VARN_BINARY, items); }
+inline Outcome runTravo(std::vector<std::string> const& items) { return runProgram(VARN_TRAVO_BINARY, items); }
 
 // One drawing of the progress bar.
 inline std::string bar(std::string const& percent, int cells) {

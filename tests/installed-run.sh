@@ -31,3 +31,5 @@ fi
 for record in "HELIX " "TURN  "; do
     grep -q "^$record" out.pdb || { echo "Installed varn wrote no $record record"; exit 1; }
 done
+# The second scheme's program is installed beside it.
+"$prefix/bin/travo" --help >/dev/null || { echo "Installed travo does not run"; exit 1; }
