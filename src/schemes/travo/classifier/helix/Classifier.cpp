@@ -70,6 +70,7 @@ void Classifier::initHelices(std::vector<std::vector<Helix>>& helices) const {
 }
 
 void Classifier::removeIncludedHelices(std::set<Helix>& helices, Protein::Chain const&) const {
+    if (helices.empty()) return;
     // The predecessor always reaches furthest of the helices kept so far, so one pass finds every inclusion.
     auto previous = helices.begin();
     auto current = std::next(previous);
