@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/File.h"
+#include "tools/FileError.h"
 
 namespace Workflow {
 
@@ -171,6 +172,8 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
 
     try {
         writer.write(outputPath, *protein);
+    } catch (Tools::FileError const& e) {
+        reportFailure("Error writing protein file ", e.getPath(), e.what());
     } catch (std::exception const& e) {
         reportFailure("Error writing protein file ", outputPath, e.what());
     }
