@@ -91,7 +91,7 @@ class Output:
         self.residues = {}  # chain -> residue keys in file order
         self.helices = []  # (chain, front, back, class)
         self.strands = []  # (chain, front, back)
-        self.kinks = {"650": [], "700": []}  # (number, front, back)
+        self.kinks = {"650": [], "700": []}  # (helix number or strand and sheet number, front, back)
         for line in text.splitlines():
             record = line[:6]
             if record == "ENDMDL":
@@ -113,7 +113,8 @@ class Output:
             for text_ in block[start:]:
                 if not text_.strip():
                     break
-                self.kinks[number].append((int(text_[0:4]), residue_key(text_[14], text_[15:20], text_[20]),
+                element = int(text_[0:4]) if number == "650" else (int(text_[0:4]), int(text_[5:9]))
+                self.kinks[number].append((element, residue_key(text_[14], text_[15:20], text_[20]),
                                            residue_key(text_[26], text_[27:32], text_[32])))
         self.known = {key for keys in self.residues.values() for key in keys}
 
@@ -128,11 +129,13 @@ CLASS_COLOURS = {1: "col-rh-alpha", 3: "col-rh-pi", 4: "col-rb-227", 8: "col-rb-
 
 def expected_colours(output):
     # Painted in the order the script paints: base colours, then per chain every helix but the pi helices with
-    # its termini and kinks, the pi helices, and the kinks of the strands.
-    colour = {key: "col-protein" for key in output.known}
-    for chain, front, back in output.strands:
-        for key in output.span(front, back):
-            colour[key] = "col-strands"
+    # its termini and kinks, the pi helices, and the kinks of the strands. A residue outside them keeps a base
+    # colour: grey, or the helix or strand colour where its chain has such records (PyMOL reads their residue
+    # ranges by number, which with insertion codes can take in residues the records do not hold in file order).
+    helix_chains = {h[0] for h in output.helices}
+    strand_chains = {s[0] for s in output.strands}
+    colour = {key: {"col-protein"} | ({"col-helices"} if key[0] in helix_chains else set()) |
+              ({"col-strands"} if key[0] in strand_chains else set()) for key in output.known}
     for chain in sorted(output.residues):
         helices = [(k + 1, h) for k, h in enumerate(h for h in output.helices if h[0] == chain)]
         for number, (_, front, back, cls) in [h for h in helices if h[1][3] != 3] + [h for h in helices if h[1][3] == 3]:
@@ -196,8 +199,11 @@ def check_pymol(cmd, pymol, name, script, output):
         seen = []
         cmd.iterate("name CA", "seen.append((chain or ' ', resi, color))", space={"seen": seen})
         check(seen, "%s: PyMOL holds no CA atom" % name)
-        wrong = [(chain, resi, names.get(c, c), expected.get((chain, resi)))
-                 for chain, resi, c in seen if names.get(c, c) != expected.get((chain, resi))]
+        wrong = []
+        for chain, resi, c in seen:
+            allowed = expected.get((chain, resi))
+            if names.get(c, c) not in (allowed if isinstance(allowed, set) else {allowed}):
+                wrong.append((chain, resi, names.get(c, c), allowed))
         check(not wrong, "%s (add-on %s): %d residues coloured otherwise than the output says, first %s" %
               (name, addon, len(wrong), wrong[:3]))
         check(cmd.get("auto_dss") == "on", "%s: the script leaves auto_dss changed" % name)
@@ -283,10 +289,9 @@ def check_chimera(name, script, pymol_script, output):
     check(kinks == len(output.kinks["650"]) + len(output.kinks["700"]),
           "%s: %d Chimera kink lines for %d kinks" % (name, kinks, len(output.kinks["650"]) + len(output.kinks["700"])))
     kinked = {}
-    for number, front, _ in output.kinks["650"]:
-        kinked[("H", front[0], number)] = kinked.get(("H", front[0], number), 0) + 1
-    for number, front, _ in output.kinks["700"]:
-        kinked[("S", front[0], number)] = kinked.get(("S", front[0], number), 0) + 1
+    for number in ("650", "700"):
+        for element, front, _ in output.kinks[number]:
+            kinked[(number, front[0], element)] = kinked.get((number, front[0], element), 0) + 1
     check(len(axes) == sum(n + 1 for n in kinked.values()),
           "%s: %d axes for elements with kinks %s" % (name, len(axes), kinked))
     helix_lines = [r for r in regions if r[0] not in ("col-termini", "col-kinks")]
