@@ -79,6 +79,18 @@ def inputs(data):
     }
 
 
+# What each structure's output must hold for the case it stands for; any other must have elements.
+COVERS = {
+    "1a1h_A01": lambda o: o.kinks["650"],
+    "1ljo": lambda o: o.kinks["700"],
+    "1dix_pi": lambda o: any(h[3] == 3 for h in o.helices),
+    "4oz7": lambda o: not o.helices and not o.strands,
+    "hetero": lambda o: not o.helices and not o.strands,
+    "negative_blank": lambda o: o.kinks["650"] and any(h[0] == " " and h[1][1].startswith("-") for h in o.helices),
+    "insertions": lambda o: any(key[1][-1].isalpha() for h in o.helices for key in o.span(h[1], h[2])),
+}
+
+
 # ---- what the PDB output says ----
 
 
@@ -330,8 +342,8 @@ def main(varn, data, maps):
             check(not os.path.exists(os.path.join(work, "out", "PWNED")), "%s: the file name ran code" % name)
             if not crafted:
                 check_chimera(name, os.path.join(work, "out", name + ".cmd"), script, output)
-            check(os.path.exists(script) and (crafted or output.helices or output.strands or name in ("4oz7", "hetero")),
-                  "%s: no elements to colour" % name)
+            check(COVERS.get(name, lambda o: o.helices or o.strands)(output),
+                  "%s: the output no longer has the case the structure stands for" % name)
     finally:
         shutil.rmtree(work)
     for failure in failures:
