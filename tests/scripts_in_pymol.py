@@ -150,7 +150,8 @@ def expected_colours(output):
               ({"col-strands"} if key[0] in strand_chains else set()) for key in output.known}
     for chain in sorted(output.residues):
         helices = [(k + 1, h) for k, h in enumerate(h for h in output.helices if h[0] == chain)]
-        for number, (_, front, back, cls) in [h for h in helices if h[1][3] != 3] + [h for h in helices if h[1][3] == 3]:
+        in_order = [h for h in helices if h[1][3] != 3] + [h for h in helices if h[1][3] == 3]
+        for number, (_, front, back, cls) in in_order:
             for key in output.span(front, back):
                 colour[key] = CLASS_COLOURS.get(cls, "col-mixed")
             colour[front] = colour[back] = "col-termini"
@@ -226,7 +227,7 @@ def check_pymol(cmd, pymol, name, script, output):
                   and len(calls) == len(helix_calls) + len(strand_calls),
                   "%s: angle calls %s for %d helix and %d strand kinks" %
                   (name, calls, len(output.kinks["650"]), len(output.kinks["700"])))
-            check(all(re.fullmatch(r"([HS])(\d+)\.(\d+)", a) and re.fullmatch(r"([HS])(\d+)\.(\d+)", b) for a, b, _ in calls),
+            check(all(re.fullmatch(r"[HS]\d+\.\d+", a) and re.fullmatch(r"[HS]\d+\.\d+", b) for a, b, _ in calls),
                   "%s: selection names %s" % (name, calls))
         else:
             check("anglebetweenhelices is not installed" in printed,
@@ -334,7 +335,8 @@ def main(varn, data, maps):
                                  timeout=600)
             # varn reads no atom of the hetero records, and says so.
             warning = "Warning: no atoms read from %s\n" % source if name == "hetero" else ""
-            if not check(run.returncode == 0 and run.stderr == warning, "%s: varn %d %s" % (name, run.returncode, run.stderr)):
+            if not check(run.returncode == 0 and run.stderr == warning,
+                         "%s: varn %d %s" % (name, run.returncode, run.stderr)):
                 continue
             output = Output(open(target).read())
             script = os.path.join(work, "out", name + ".py")
