@@ -79,6 +79,18 @@ def inputs(data):
     }
 
 
+# What each structure's output must hold for the case it stands for; any other must have elements.
+COVERS = {
+    "1a1h_A01": lambda o: o.kinks["650"],
+    "1ljo": lambda o: o.kinks["700"],
+    "1dix_pi": lambda o: any(h[3] == 3 for h in o.helices),
+    "4oz7": lambda o: not o.helices and not o.strands,
+    "hetero": lambda o: not o.helices and not o.strands,
+    "negative_blank": lambda o: o.kinks["650"] and any(h[0] == " " and h[1][1].startswith("-") for h in o.helices),
+    "insertions": lambda o: any(key[1][-1].isalpha() for h in o.helices for key in o.span(h[1], h[2])),
+}
+
+
 # ---- what the PDB output says ----
 
 
@@ -91,7 +103,7 @@ class Output:
         self.residues = {}  # chain -> residue keys in file order
         self.helices = []  # (chain, front, back, class)
         self.strands = []  # (chain, front, back)
-        self.kinks = {"650": [], "700": []}  # (number, front, back)
+        self.kinks = {"650": [], "700": []}  # (helix number or strand and sheet number, front, back)
         for line in text.splitlines():
             record = line[:6]
             if record == "ENDMDL":
@@ -113,7 +125,8 @@ class Output:
             for text_ in block[start:]:
                 if not text_.strip():
                     break
-                self.kinks[number].append((int(text_[0:4]), residue_key(text_[14], text_[15:20], text_[20]),
+                element = int(text_[0:4]) if number == "650" else (int(text_[0:4]), int(text_[5:9]))
+                self.kinks[number].append((element, residue_key(text_[14], text_[15:20], text_[20]),
                                            residue_key(text_[26], text_[27:32], text_[32])))
         self.known = {key for keys in self.residues.values() for key in keys}
 
@@ -128,14 +141,17 @@ CLASS_COLOURS = {1: "col-rh-alpha", 3: "col-rh-pi", 4: "col-rb-227", 8: "col-rb-
 
 def expected_colours(output):
     # Painted in the order the script paints: base colours, then per chain every helix but the pi helices with
-    # its termini and kinks, the pi helices, and the kinks of the strands.
-    colour = {key: "col-protein" for key in output.known}
-    for chain, front, back in output.strands:
-        for key in output.span(front, back):
-            colour[key] = "col-strands"
+    # its termini and kinks, the pi helices, and the kinks of the strands. A residue outside them keeps a base
+    # colour: grey, or the helix or strand colour where its chain has such records (PyMOL reads their residue
+    # ranges by number, which with insertion codes can take in residues the records do not hold in file order).
+    helix_chains = {h[0] for h in output.helices}
+    strand_chains = {s[0] for s in output.strands}
+    colour = {key: {"col-protein"} | ({"col-helices"} if key[0] in helix_chains else set()) |
+              ({"col-strands"} if key[0] in strand_chains else set()) for key in output.known}
     for chain in sorted(output.residues):
         helices = [(k + 1, h) for k, h in enumerate(h for h in output.helices if h[0] == chain)]
-        for number, (_, front, back, cls) in [h for h in helices if h[1][3] != 3] + [h for h in helices if h[1][3] == 3]:
+        in_order = [h for h in helices if h[1][3] != 3] + [h for h in helices if h[1][3] == 3]
+        for number, (_, front, back, cls) in in_order:
             for key in output.span(front, back):
                 colour[key] = CLASS_COLOURS.get(cls, "col-mixed")
             colour[front] = colour[back] = "col-termini"
@@ -196,8 +212,11 @@ def check_pymol(cmd, pymol, name, script, output):
         seen = []
         cmd.iterate("name CA", "seen.append((chain or ' ', resi, color))", space={"seen": seen})
         check(seen, "%s: PyMOL holds no CA atom" % name)
-        wrong = [(chain, resi, names.get(c, c), expected.get((chain, resi)))
-                 for chain, resi, c in seen if names.get(c, c) != expected.get((chain, resi))]
+        wrong = []
+        for chain, resi, c in seen:
+            allowed = expected.get((chain, resi))
+            if names.get(c, c) not in (allowed if isinstance(allowed, set) else {allowed}):
+                wrong.append((chain, resi, names.get(c, c), allowed))
         check(not wrong, "%s (add-on %s): %d residues coloured otherwise than the output says, first %s" %
               (name, addon, len(wrong), wrong[:3]))
         check(cmd.get("auto_dss") == "on", "%s: the script leaves auto_dss changed" % name)
@@ -208,7 +227,7 @@ def check_pymol(cmd, pymol, name, script, output):
                   and len(calls) == len(helix_calls) + len(strand_calls),
                   "%s: angle calls %s for %d helix and %d strand kinks" %
                   (name, calls, len(output.kinks["650"]), len(output.kinks["700"])))
-            check(all(re.fullmatch(r"([HS])(\d+)\.(\d+)", a) and re.fullmatch(r"([HS])(\d+)\.(\d+)", b) for a, b, _ in calls),
+            check(all(re.fullmatch(r"[HS]\d+\.\d+", a) and re.fullmatch(r"[HS]\d+\.\d+", b) for a, b, _ in calls),
                   "%s: selection names %s" % (name, calls))
         else:
             check("anglebetweenhelices is not installed" in printed,
@@ -283,10 +302,9 @@ def check_chimera(name, script, pymol_script, output):
     check(kinks == len(output.kinks["650"]) + len(output.kinks["700"]),
           "%s: %d Chimera kink lines for %d kinks" % (name, kinks, len(output.kinks["650"]) + len(output.kinks["700"])))
     kinked = {}
-    for number, front, _ in output.kinks["650"]:
-        kinked[("H", front[0], number)] = kinked.get(("H", front[0], number), 0) + 1
-    for number, front, _ in output.kinks["700"]:
-        kinked[("S", front[0], number)] = kinked.get(("S", front[0], number), 0) + 1
+    for number in ("650", "700"):
+        for element, front, _ in output.kinks[number]:
+            kinked[(number, front[0], element)] = kinked.get((number, front[0], element), 0) + 1
     check(len(axes) == sum(n + 1 for n in kinked.values()),
           "%s: %d axes for elements with kinks %s" % (name, len(axes), kinked))
     helix_lines = [r for r in regions if r[0] not in ("col-termini", "col-kinks")]
@@ -317,7 +335,8 @@ def main(varn, data, maps):
                                  timeout=600)
             # varn reads no atom of the hetero records, and says so.
             warning = "Warning: no atoms read from %s\n" % source if name == "hetero" else ""
-            if not check(run.returncode == 0 and run.stderr == warning, "%s: varn %d %s" % (name, run.returncode, run.stderr)):
+            if not check(run.returncode == 0 and run.stderr == warning,
+                         "%s: varn %d %s" % (name, run.returncode, run.stderr)):
                 continue
             output = Output(open(target).read())
             script = os.path.join(work, "out", name + ".py")
@@ -325,8 +344,8 @@ def main(varn, data, maps):
             check(not os.path.exists(os.path.join(work, "out", "PWNED")), "%s: the file name ran code" % name)
             if not crafted:
                 check_chimera(name, os.path.join(work, "out", name + ".cmd"), script, output)
-            check(os.path.exists(script) and (crafted or output.helices or output.strands or name in ("4oz7", "hetero")),
-                  "%s: no elements to colour" % name)
+            check(COVERS.get(name, lambda o: o.helices or o.strands)(output),
+                  "%s: the output no longer has the case the structure stands for" % name)
     finally:
         shutil.rmtree(work)
     for failure in failures:

@@ -86,7 +86,8 @@ TEST(Program, UnwritableScriptIsReportedAndTheOutputStays) {
     TempDir const dir;
     std::string const input = dir.write("in.pdb", readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
     std::filesystem::create_directory(dir.file("out.py"));
-    Outcome const run = runVarn({"--write-pymol", "-e", VARN_SOURCE_DIR "/data/maps/varn/", input, dir.file("out.pdb"), "1"});
+    Outcome const run =
+        runVarn({"--write-pymol", "-e", VARN_SOURCE_DIR "/data/maps/varn/", input, dir.file("out.pdb"), "1"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "Error writing protein file " + dir.file("out.py") + ": " + std::strerror(EISDIR) + "\n");
     EXPECT_NE(readFile(dir.file("out.pdb")).find("HELIX    1"), std::string::npos);

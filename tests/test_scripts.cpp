@@ -111,7 +111,7 @@ TEST(Scripts, PathBesideTheOutputAndNeverOverIt) {
         Chimera().write(output, *fixture());
         EXPECT_EQ(readFile(output), "output\n") << c.output;
         EXPECT_EQ(dir.entries(), (std::set<std::string>{c.output, c.pymol, c.chimera})) << c.output;
-        EXPECT_EQ(readFile(dir.file(c.chimera)).substr(0, 7 + std::strlen(c.output)), "open " + std::string(c.output) + ";\n");
+        EXPECT_EQ(splitLines(readFile(dir.file(c.chimera)))[0], "open " + std::string(c.output) + ";");
     }
 }
 
@@ -150,7 +150,8 @@ TEST(Scripts, ChimeraRefusesNamesItsCommandsCannotHold) {
             ADD_FAILURE() << "no error for " << name;
         } catch (Tools::FileError const& e) {
             EXPECT_EQ(e.getPath(), script);
-            EXPECT_NE(std::string(e.what()).find("Chimera command"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()), "the file name holds a double quote, a semicolon or a control character, "
+                                             "which a Chimera command cannot take");
         }
         EXPECT_TRUE(dir.entries().empty()) << name;
     }

@@ -12,8 +12,9 @@ void Chimera::writeHeader(std::ostream& out, std::string const& fileName, Protei
     // A semicolon ends a command and a line end ends the script's line; a blank would split the name.
     for (char c : fileName)
         if (c == '"' || c == ';' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            throw std::runtime_error("the file name " + fileName +
-                                     " holds a character that a Chimera command cannot take");
+            throw std::runtime_error(
+                "the file name holds a double quote, a semicolon or a control character, which a Chimera command "
+                "cannot take");
     bool const blank = fileName.find(' ') != std::string::npos;
     out << "open " << (blank ? "\"" + fileName + "\"" : fileName) << ";\n"
         << "background solid black;\n"
