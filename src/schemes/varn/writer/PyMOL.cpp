@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/AtomicFile.h"
+#include "tools/File.h"
 #include "tools/FileError.h"
 
 namespace Schemes::VARN::Writer {
@@ -75,6 +76,9 @@ std::string PyMOL::residueNumber(Protein::Residue const& residue) {
 
 void PyMOL::write(std::string const& path, Protein::Protein const& protein) const {
     std::string const script = scriptPath(path, extension);
+    // An input named like the script (a.py read, a.pdb written) must not be replaced by it.
+    if (Tools::File::isSameFile(script, protein.getInputPath()))
+        throw Tools::FileError(script, "The script would replace the input file");
     try {
         Tools::AtomicFile file(script);
         std::ostream& out = file.stream();
