@@ -76,6 +76,15 @@ bool AtomicFile::Buffer::drain() {
     return true;
 }
 
+thread_local AtomicFile::Irreplaceable::Identity AtomicFile::Irreplaceable::current;
+
+AtomicFile::Irreplaceable::Irreplaceable(std::string const& path) : previous(current) {
+    struct stat status;
+    current = ::stat(path.c_str(), &status) == 0 ? Identity{true, status.st_dev, status.st_ino} : Identity{};
+}
+
+AtomicFile::Irreplaceable::~Irreplaceable() { current = previous; }
+
 AtomicFile::AtomicFile(std::string const& path) : target(resolveLink(path)), out(&buffer) {
     struct stat status;
     bool const exists = ::stat(target.c_str(), &status) == 0;
@@ -88,7 +97,9 @@ AtomicFile::AtomicFile(std::string const& path) : target(resolveLink(path)), out
         if (fd < 0) fail(errno);
     } else {
         fd = openTemporary(target, temporary);
-        replacing = exists;
+        Irreplaceable::Identity const& irreplaceable = Irreplaceable::current;
+        flush = exists && irreplaceable.marked && irreplaceable.device == status.st_dev &&
+                irreplaceable.inode == status.st_ino;
         if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
             int const error = errno;
             discard();
@@ -107,9 +118,7 @@ void AtomicFile::commit() {
     out.flush();
     int error = 0;
     if (!out) error = buffer.error() != 0 ? buffer.error() : EIO;
-    // A file that replaces another must be on disk before the rename, or a crash could leave neither; a new file
-    // has nothing to lose, so it is not held up by a flush.
-    else if (replacing && ::fsync(fd) != 0) error = errno;
+    else if (flush && ::fsync(fd) != 0) error = errno;
     if (error == 0) {
         int const closing = fd;
         fd = -1;

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "tools/AtomicFile.h"
 #include "tools/File.h"
 
 namespace Workflow {
@@ -140,6 +141,8 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
     }
 
     try {
+        // Earlier outputs can be made again, the input cannot: only a result that replaces it waits for the disk.
+        Tools::AtomicFile::Irreplaceable const input(inputPath);
         writer.write(outputPath, *protein);
     } catch (std::exception const& e) {
         reportFailure("Error writing protein file ", outputPath, e.what());
