@@ -160,6 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MergeCase{"Overlap", {10, 16}, {12, 20}, {}, true},
                     MergeCase{"Contained", {5, 20}, {8, 12}, {}, true},
                     MergeCase{"SameRange", {10, 16}, {10, 16}, {}, true},
+                    // A shared or overlapping residue joins the strands even where a turn blocks it.
+                    MergeCase{"SharedResidueBlocked", {10, 16}, {16, 22}, {15, 16, 17}, true},
+                    MergeCase{"OverlapBlocked", {10, 16}, {14, 22}, {14, 15, 16}, true},
                     MergeCase{"GapOne", {10, 16}, {17, 22}, {}, true},
                     MergeCase{"GapOneBlockedBack", {10, 16}, {17, 22}, {16}, false},
                     MergeCase{"GapOneBlockedFront", {10, 16}, {17, 22}, {17}, false},

@@ -235,8 +235,11 @@ void Classifier::mergeStrands(Graph::Graph& graph, Fingerprint::Fingerprint<bool
             return range < other.range || (range == other.range && vertex->getSerial() < other.vertex->getSerial());
         }
     };
+    // Ranges that overlap or share a residue are one strand whatever blocks that residue; ranges one or two
+    // residues apart join only across unblocked residues.
     auto const shouldMerge = [&](Range const& earlier, Range const& later) {
         long const gap = static_cast<long>(later.first) - static_cast<long>(earlier.second);
+        if (gap <= 0) return true;
         if (gap > 2) return false;
         for (long r = 0; r <= gap; ++r)
             if (blocked.get(earlier.second + static_cast<unsigned long>(r))) return false;
