@@ -1,5 +1,6 @@
-// Malformed and unusual inputs through the built program: each is either processed as a legal structure or gets
-// the workflow's one-line message for its file, and never crashes, hangs or leaves a partial or temporary file.
+// Malformed and unusual inputs through the built program: each is processed as a legal structure, or gets the
+// workflow's one-line message for its file (with or without a result, as the message says), and never crashes,
+// hangs or leaves a partial or temporary file.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -72,6 +74,29 @@ std::string duplicateSerials() {
     return text.substr(0, text.rfind("ATOM"));
 }
 
+// The start of a structure in mmCIF, after blank lines, as gemmi writes it.
+std::string mmCif() {
+    std::string text = "\n  \r\ndata_1ubq\n_entry.id 1UBQ\n\nloop_\n";
+    for (char const* item : {"id", "type_symbol", "label_atom_id", "label_alt_id", "label_comp_id", "label_asym_id",
+                              "label_entity_id", "label_seq_id", "pdbx_PDB_ins_code", "Cartn_x", "Cartn_y", "Cartn_z",
+                              "occupancy", "B_iso_or_equiv", "pdbx_formal_charge", "auth_seq_id", "auth_asym_id",
+                              "pdbx_PDB_model_num"})
+        text += std::string("_atom_site.") + item + "\n";
+    return text + "1 N N . MET Apoly A 1 ? 27.34 24.43 2.614 1 9.67 ? 1 A 1\n"
+                  "2 C CA . MET Apoly A 1 ? 26.266 25.413 2.842 1 10.38 ? 1 A 1\n"
+                  "3 C C . MET Apoly A 1 ? 26.913 26.639 3.531 1 9.62 ? 1 A 1\n"
+                  "4 O O . MET Apoly A 1 ? 27.886 26.463 4.263 1 9.62 ? 1 A 1\n";
+}
+
+// mmCIF as the archive writes it, whose atom lines open with "ATOM" like PDB records.
+std::string mmCifWithAtomRecords() {
+    return "data_1UBQ\nloop_\n_atom_site.group_PDB\n_atom_site.id\n"
+           "ATOM   1    N N   . MET A 1 1  ? 27.340 24.430 2.614  1.00 9.67  ? 1  MET A N   1\n"
+           "ATOM   2    C CA  . MET A 1 1  ? 26.266 25.413 2.842  1.00 10.38 ? 1  MET A CA  1\n";
+}
+
+std::string const noAtoms = "Warning: no atoms read from {in}\n";
+
 // Residue 1 of chain A again after residue 2.
 std::string duplicateResidue() {
     return backboneResidue(1, 'A', 1, 0) + backboneResidue(5, 'A', 2, 1) + backboneResidue(9, 'A', 1, 2);
@@ -84,10 +109,10 @@ struct BadInput {
     std::function<std::string()> content;
     Setup setup;
     // The expected standard error, "{in}" and "{out}" standing for the file's paths, up to the end of the known
-    // part; empty when the input is processed as a legal structure.
+    // part; empty when none is expected.
     std::string message;
-    // A text the output must hold, for inputs that are processed.
-    std::string output;
+    // A text the output must hold; none when no output may be written.
+    std::optional<std::string> output;
 };
 
 std::ostream& operator<<(std::ostream& out, BadInput const& input) { return out << input.name; }
@@ -127,22 +152,34 @@ TEST_P(BadInputTest, ReportedOrProcessedAndNeverPartial) {
     written.erase("alpha-sheets.txt");
     if (input.message.empty()) {
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(written, std::set<std::string>{"case.pdb"});
-        EXPECT_NE(readFile(outputPath).find(input.output), std::string::npos);
     } else {
         std::string const expected = substitute(substitute(input.message, "{in}", inputPath), "{out}", outputPath);
         EXPECT_EQ(run.err.substr(0, expected.size()), expected);
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    }
+    if (!input.output) {
         EXPECT_EQ(written, std::set<std::string>{}) << "no result and no temporary file";
+    } else {
+        EXPECT_EQ(written, std::set<std::string>{"case.pdb"});
+        EXPECT_NE(readFile(outputPath).find(*input.output), std::string::npos);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BadInputTest,
     testing::Values(
-        BadInput{"EmptyFile", [] { return std::string(); }, Setup::File, "", ""},
-        BadInput{"BinaryGarbage", binaryGarbage, Setup::File, "", binaryGarbage().substr(0, 100)},
-        BadInput{"TruncatedLastLine", truncatedLastLine, Setup::File, "Error reading protein file {in}: ", ""},
+        BadInput{"EmptyFile", [] { return std::string(); }, Setup::File, noAtoms, ""},
+        BadInput{"BinaryGarbage", binaryGarbage, Setup::File, noAtoms, binaryGarbage().substr(0, 100)},
+        BadInput{"MmCif", mmCif, Setup::File,
+                 "Warning: no atoms read from {in}: the file looks like mmCIF, but this program reads PDB format; "
+                 "gemmi convert turns mmCIF into PDB (gemmi convert in.cif out.pdb)\n",
+                 "data_1ubq"},
+        BadInput{"MmCifWithAtomRecords", mmCifWithAtomRecords, Setup::File,
+                 "Error reading protein file {in}: mmCIF data block \"data_1UBQ\": its atom records cannot be read, "
+                 "only the PDB format\n",
+                 std::nullopt},
+        BadInput{"TruncatedLastLine", truncatedLastLine, Setup::File, "Error reading protein file {in}: ",
+                 std::nullopt},
         BadInput{"LinesOf2000Characters", longLines, Setup::File, "", longRemark},
         BadInput{"NonNumericCoordinates", [] { return helixWithCoordinates("   abc  ", "  1.2.3 "); }, Setup::File,
                  "", atom10 + "   abc    1.2.3 "},
@@ -152,11 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ChainOfOneResidue", oneResidueChain, Setup::File, "", "ATOM    103  O   ALA B   1"},
         BadInput{"DuplicateSerialNumbers", duplicateSerials, Setup::File, "", "ATOM      1  C   ALA C5002"},
         BadInput{"DuplicateResidue", duplicateResidue, Setup::File,
-                 "Error reading protein file {in}: Sequence number already taken for ALA A    1 : ALA A    1 \n", ""},
+                 "Error reading protein file {in}: Sequence number already taken for ALA A    1 : ALA A    1 \n",
+                 std::nullopt},
         BadInput{"FileThatIsADirectory", nullptr, Setup::Directory,
-                 "Error reading protein file {in}: Is a directory\n", ""},
+                 "Error reading protein file {in}: Is a directory\n", std::nullopt},
         BadInput{"FileWithoutReadPermission", [] { return helices(8); }, Setup::Unreadable,
-                 "Input file not found at {in}\n", ""},
+                 "Input file not found at {in}\n", std::nullopt},
         BadInput{"UnwritableOutputDirectory", [] { return helices(8); }, Setup::UnwritableOutput,
-                 "Error writing protein file {out}: Permission denied\n", ""}),
+                 "Error writing protein file {out}: Permission denied\n", std::nullopt}),
     [](testing::TestParamInfo<BadInput> const& info) { return info.param.name; });

@@ -189,3 +189,48 @@ TEST(TurnClasses, SecondSchemeNeedsMeansAndDeviations) {
     dir.write("normal-3.msd", "1\t2\t3\t4\n");
     EXPECT_THROW(BaseClasses(d).classify(turns, chain), std::out_of_range);
 }
+
+namespace {
+
+struct BundledCase {
+    char const* name;
+    TurnFixtures::Torsions torsions; // of every residue of the chain
+    Categories::turnCategories_enum category;
+    unsigned long length;
+    unsigned long classification;
+};
+
+class BundledSecondSchemeMaps : public ::testing::TestWithParam<BundledCase> {};
+
+} // namespace
+
+// The class order of the bundled maps is a contract with the second scheme's helix stage and turn filter.
+TEST_P(BundledSecondSchemeMaps, GiveTheSelectedClasses) {
+    BundledCase const& c = GetParam();
+    Protein::Chain chain('A', "test");
+    TurnFixtures::addBackbone(chain, std::vector<TurnFixtures::Torsions>(9, c.torsions));
+    static BaseClasses const classes(VARN_SOURCE_DIR "/data/maps/travo/");
+    std::vector<Record> turns{record(c.category, 1, c.length)};
+    classes.classify(turns, chain);
+    EXPECT_EQ(turns[0].classification, c.classification) << turns[0].comment;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TurnClasses, BundledSecondSchemeMaps,
+    ::testing::Values(BundledCase{"AlphaNormal5", {-63, -41, 178}, Categories::NORMAL, 5, 1},
+                      BundledCase{"AlphaNormal4", {-63, -41, -178}, Categories::NORMAL, 4, 1},
+                      BundledCase{"AlphaNormal6", {-63, -41, 180}, Categories::NORMAL, 6, 2},
+                      BundledCase{"AlphaOpen4CapMotif", {-63, -41, 180}, Categories::OPEN, 4, 1},
+                      BundledCase{"AlphaOpen5CapMotif", {-63, -41, 180}, Categories::OPEN, 5, 3},
+                      BundledCase{"AlphaNormal3NoType", {-63, -41, 180}, Categories::NORMAL, 3, 3},
+                      BundledCase{"ThreeTenNormal4", {-49, -26, 180}, Categories::NORMAL, 4, 1},
+                      BundledCase{"ThreeTenNormal5", {-49, -26, 180}, Categories::NORMAL, 5, 1},
+                      BundledCase{"PiNormal6", {-57, -70, 180}, Categories::NORMAL, 6, 2},
+                      BundledCase{"InverseGammaNormal3", {-79, 69, 180}, Categories::NORMAL, 3, 1},
+                      // Beta across the psi seam is not helical.
+                      BundledCase{"BetaPsiMinus175Normal5", {-120, -175, 180}, Categories::NORMAL, 5, 10},
+                      BundledCase{"BetaPsi175Normal5", {-120, 175, 180}, Categories::NORMAL, 5, 10},
+                      BundledCase{"BetaPsiMinus175Open4NoType", {-120, -175, 180}, Categories::OPEN, 4, 0},
+                      BundledCase{"PolyprolineOpen4", {-70, 150, 180}, Categories::OPEN, 4, 2},
+                      BundledCase{"CisAlphaNormal5", {-63, -41, 5}, Categories::NORMAL, 5, 10}),
+    [](testing::TestParamInfo<BundledCase> const& info) { return std::string(info.param.name); });

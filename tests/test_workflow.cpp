@@ -21,8 +21,9 @@
 
 namespace {
 
-// A scheme steered by the input's first word: "throw" fails to parse, "skip" parses to nothing, "noclass" fails
-// to classify, "nowrite" fails to write; any other word is written as "classified <word>". Flags named
+// A scheme steered by the input's first word: "throw" fails to parse, "skip" parses to nothing, "noatoms" parses
+// to a structure without atoms, "noclass" fails to classify, "nowrite" fails to write; any other word is written
+// as "classified <word>". Flags named
 // fail-parser, fail-classifier and fail-writer make the factories fail.
 class MarkerParser : public Workflow::Scheme::Parser {
 public:
@@ -31,7 +32,9 @@ public:
         std::ifstream(path) >> word;
         if (word == "throw") throw std::runtime_error("unreadable");
         if (word == "skip") return nullptr;
-        return std::make_unique<Protein::Protein>(word);
+        auto protein = std::make_unique<Protein::Protein>(word);
+        if (word != "noatoms") protein->addChain('A').addResidue("GLY", 1, ' ').addAtom(0.0, 0.0, 0.0, "CA", 0.0);
+        return protein;
     }
 };
 
@@ -191,7 +194,8 @@ TEST(Workflow, SingleInputReplacesEveryListedFile) {
 TEST(Workflow, FailedFilesAreReportedAndCounted) {
     TempDir const dir;
     std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
-    for (auto word : {"throw", "skip", "noclass", "nowrite", "ok"}) dir.write("in/" + std::string(word) + ".pdb", word);
+    for (auto word : {"throw", "skip", "noatoms", "noclass", "nowrite", "ok"})
+        dir.write("in/" + std::string(word) + ".pdb", word);
 
     Outcome const run = runProgram({in, out, "4"});
     EXPECT_EQ(run.status, 0);
@@ -199,8 +203,9 @@ TEST(Workflow, FailedFilesAreReportedAndCounted) {
                                         "Error during classification of " + in + "noclass.pdb: no turns",
                                         "Error reading protein file " + in + "throw.pdb: unreadable",
                                         "Error writing protein file " + out + "nowrite.pdb: disk full",
+                                        "Warning: no atoms read from " + in + "noatoms.pdb",
                                     }));
-    EXPECT_EQ(listing(out), std::vector<std::string>{"ok.pdb=classified ok"});
+    EXPECT_EQ(listing(out), (std::vector<std::string>{"noatoms.pdb=classified noatoms", "ok.pdb=classified ok"}));
     std::string const text = withoutClosingLine(run.out);
     EXPECT_TRUE(endsWith(text, bar("100", 50) + "\n")) << text;
 }

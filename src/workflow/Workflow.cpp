@@ -32,9 +32,38 @@ void showProgressBar(float share) {
     printProgressBar(share);
 }
 
-void reportFailure(std::string const& what, std::string const& path, std::string const& reason) {
+void reportLine(std::string const& line) {
 #pragma omp critical(writeMessage)
-    std::cerr << what << path << ": " << reason << std::endl;
+    std::cerr << line << std::endl;
+}
+
+void reportFailure(std::string const& what, std::string const& path, std::string const& reason) {
+    reportLine(what + path + ": " + reason);
+}
+
+bool hasAtoms(Protein::Protein const& protein) {
+    for (auto const& chain : protein.getChains())
+        for (auto const& residue : chain.second->getResidues())
+            if (!residue->isMissing()) return true;
+    return false;
+}
+
+// An mmCIF file opens with its data block; only the first few bytes are read, whatever the file holds.
+bool looksLikeMmCif(std::string const& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string start(5, '\0');
+    in >> std::ws;
+    in.read(&start[0], static_cast<std::streamsize>(start.size()));
+    return in && start == "data_";
+}
+
+// A file without atoms is still classified and written, but an empty result must not pass for a success.
+void reportNoAtoms(std::string const& path) {
+    std::string line = "Warning: no atoms read from " + path;
+    if (looksLikeMmCif(path))
+        line += ": the file looks like mmCIF, but this program reads PDB format; gemmi convert turns mmCIF into PDB "
+                "(gemmi convert in.cif out.pdb)";
+    reportLine(line);
 }
 
 // Each factory failure ends the run with its own message.
@@ -132,6 +161,7 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
         return;
     }
     if (!protein) return;
+    if (!hasAtoms(*protein)) reportNoAtoms(inputPath);
 
     try {
         classifier.classify(*protein);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -36,9 +38,29 @@ void requireLength(std::string const& line, std::size_t length) {
 
 std::string_view recordName(std::string const& line) { return field(line, 0, 6); }
 
+// Files with Windows line ends read like the same file without them.
+bool readLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+unsigned long remarkNumber(std::string const& line) {
+    return static_cast<std::uint32_t>(Tools::Columns::toUnsigned(field(line, 6, 4)));
+}
+
+bool isMmcifDataBlock(std::string const& line) { return line.compare(0, 5, "data_") == 0; }
+
 std::string_view atomNameField(std::string const& line) { return field(line, 13, 3); }
 
 char alternateLocation(std::string const& line) { return column(line, 16); }
+
+std::string trimmed(std::string_view text) {
+    std::string result(text);
+    Tools::String::ltrim(result);
+    Tools::String::rtrim(result);
+    return result;
+}
 
 std::string proteinIdFromPath(std::string const& path) {
     std::size_t const slash = path.rfind('/');
@@ -95,6 +117,7 @@ std::unique_ptr<Protein> PDB::parse(std::string const& path) const {
     auto protein = std::make_unique<Protein>(proteinIdFromPath(path));
     parseSequence(*protein, path);
     if (validateSequence) validateParsedSequence(*protein);
+    if (!skipSecondaryStructure) parseSecondaryStructure(*protein, path);
     return protein;
 }
 
@@ -112,14 +135,14 @@ void PDB::parseSequence(Protein& protein, std::string const& path) const {
     std::bitset<256> terminatedChains;
     bool headerSeen = false;
     bool endOfModel = false;
+    std::string mmcifDataBlock;
 
-    while (std::getline(in, line)) {
-        // Files with Windows line ends read like the same file without them.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (readLine(in, line)) {
+        if (mmcifDataBlock.empty() && isMmcifDataBlock(line)) mmcifDataBlock = line;
         record.assign(recordName(line));
 
         if (record == "REMARK") {
-            unsigned long const number = static_cast<std::uint32_t>(Tools::Columns::toUnsigned(field(line, 6, 4)));
+            unsigned long const number = remarkNumber(line);
             if (dropRemarkLineNumbers.count(number)) continue;
             if (number == 465) {
                 if (!headerSeen) {
@@ -149,6 +172,10 @@ void PDB::parseSequence(Protein& protein, std::string const& path) const {
         } else if (!endOfModel) {
             bool const atom = record == "ATOM  ";
             if (!atom && record != "HETATM") continue;
+            // The atom records of mmCIF read by PDB columns would give a wrong structure.
+            if (!mmcifDataBlock.empty())
+                throw std::runtime_error("mmCIF data block \"" + mmcifDataBlock +
+                                         "\": its atom records cannot be read, only the PDB format");
             requireLength(line, atomLineKeyLength);
             char const chainId = line[21];
             if (!atom) {
@@ -205,15 +232,11 @@ void PDB::addResidue(Protein& protein, MissingResidues& missingResidues, std::ve
     removeAlternateLocations(residueLines);
     bool const validBackbone = validateBackbone(residueLines) || validateAndSortBackbone(residueLines);
 
-    std::string atomName;
     for (std::string const& line : residueLines) {
         requireLength(line, atomLineCoordinatesLength);
-        atomName.assign(atomNameField(line));
-        Tools::String::ltrim(atomName);
-        Tools::String::rtrim(atomName);
         // Occupancy and B-factor may be left off; the B-factor then reads as 0.0.
         residue.addAtom(Tools::Columns::toDouble(field(line, 30, 8)), Tools::Columns::toDouble(field(line, 38, 8)),
-                        Tools::Columns::toDouble(field(line, 46, 8)), atomName,
+                        Tools::Columns::toDouble(field(line, 46, 8)), trimmed(atomNameField(line)),
                         Tools::Columns::toDouble(field(line, 60, 6)));
     }
 
@@ -321,6 +344,271 @@ void PDB::validateParsedSequence(Protein const& protein) const {
         }
     }
     reportCurrent();
+}
+
+namespace {
+
+// The program writes its REMARK 650 and 700 blocks as text sections: after a line with a blank column 12, a
+// "KINKS" line and a column header open the kink lines, and in REMARK 650 a "PURITY" line (columns 24-29) and a
+// column header open the purity lines. Such a section runs on while column 15 holds text.
+struct RemarkBlock {
+    enum Section { TEXT, KINK_HEADER, KINKS, PURITY_HEADER, PURITIES };
+    unsigned long number = 0;
+    Section section = TEXT;
+    bool afterBlank = false;
+};
+
+// Where a record names its chain and its front and back residues; each sequence number is followed by the
+// insertion code.
+struct ResidueColumns {
+    std::size_t chain;
+    std::size_t front;
+    std::size_t back;
+    std::size_t width;
+};
+
+ResidueColumns constexpr helixColumns{19, 20, 32, 5};
+ResidueColumns constexpr sheetColumns{21, 22, 33, 4};
+
+// The last column that each record cannot do without: the class of a HELIX record, the sense of a SHEET record,
+// the residue on the previous strand of a registration, the start of a TURN record's energy. Blanks that an
+// editor stripped after it read as blanks.
+std::size_t constexpr helixLength = 40;
+std::size_t constexpr sheetLength = 40;
+std::size_t constexpr registrationLength = 69;
+std::size_t constexpr turnLength = 75;
+// A purity line must reach its class code.
+std::size_t constexpr purityLineLength = 27;
+// The text of a kink line must reach its chain, then its back residue; the class after it may be absent, as it is
+// on the strand kink lines.
+std::size_t constexpr kinkChainLength = 27;
+std::size_t constexpr kinkLength = 32;
+
+std::string residueLabel(int sequenceNumber, char insertionCode) {
+    return std::to_string(sequenceNumber) + (insertionCode == ' ' ? "" : std::string(1, insertionCode));
+}
+
+Chain& chainOf(Protein const& protein, char chainId) {
+    if (!protein.containsChain(chainId))
+        throw std::out_of_range(std::string("No chain ") + chainId + " in the structure");
+    return protein.getChain(chainId);
+}
+
+Residue& residueOf(Chain const& chain, std::string_view sequenceNumberField, char insertionCode) {
+    int const sequenceNumber = Tools::Columns::toInt(sequenceNumberField);
+    if (!chain.containsResidue(sequenceNumber, insertionCode))
+        throw std::out_of_range("No residue " + residueLabel(sequenceNumber, insertionCode) + " in chain " +
+                                chain.getChainId());
+    return chain.getResidue(sequenceNumber, insertionCode);
+}
+
+struct ElementRange {
+    Chain& chain;
+    unsigned long front;
+    unsigned long back;
+};
+
+// The record must reach past its back residue's insertion code.
+ElementRange elementRange(Protein const& protein, std::string const& line, ResidueColumns const& columns) {
+    Chain& chain = chainOf(protein, line[columns.chain]);
+    auto const residueAt = [&](std::size_t offset) -> Residue const& {
+        return residueOf(chain, field(line, offset, columns.width), line[offset + columns.width]);
+    };
+    Residue const& front = residueAt(columns.front);
+    Residue const& back = residueAt(columns.back);
+    if (back.getResidueId() < front.getResidueId())
+        throw std::runtime_error("Element ends before it starts: " + line);
+    return {chain, front.getResidueId(), back.getResidueId()};
+}
+
+void readHelix(Protein const& protein, std::string const& line) {
+    requireLength(line, helixLength);
+    ElementRange const range = elementRange(protein, line, helixColumns);
+    range.chain.addHelix(range.front, range.back, Tools::Columns::toUnsigned(field(line, 38, 2)), 1.0,
+                         trimmed(field(line, 40, 29)));
+}
+
+void readTurn(Protein const& protein, std::string const& line) {
+    requireLength(line, turnLength);
+    ElementRange const range = elementRange(protein, line, helixColumns);
+    // The energy runs to the end of the line: one below -9.999 widens its field.
+    range.chain.addTurn(range.front, range.back, Tools::Columns::toUnsigned(field(line, 66, 2)),
+                        Tools::Columns::toUnsigned(field(line, 71, 2)),
+                        Tools::Columns::toDouble(field(line, 74, std::string::npos)), 1.0, "");
+}
+
+// The type of a registration atom, which must be the residue's atom of that name: so the record is written again
+// as it was read.
+Atom::backboneAtomTypes_enum registrationAtom(PDB const& reader, Residue const& residue, std::string_view nameField) {
+    std::string const name = trimmed(nameField);
+    Atom::backboneAtomTypes_enum const type = reader.getAtomSymnol(name);
+    bool present = false;
+    try {
+        present = residue.getAtom(type).getName() == name;
+    } catch (std::out_of_range const&) {
+    }
+    if (!present)
+        throw std::runtime_error("No atom " + name + " in residue " +
+                                 residueLabel(residue.getSequencePosition(), residue.getInsertionCode()) +
+                                 " of chain " + residue.getChainId() + " for a strand registration");
+    return type;
+}
+
+void readStrand(PDB const& reader, Protein const& protein, std::string const& line) {
+    requireLength(line, sheetLength);
+    ElementRange const range = elementRange(protein, line, sheetColumns);
+    Chain& chain = range.chain;
+    Strand& strand = chain.addStrand(range.front, range.back, 0, 1.0, "");
+    // Sense 0 marks the first strand of a sheet; a strand without a registration starts a sheet as well.
+    if (line[39] == '0' || column(line, 42) == ' ' || chain.getSheets().empty()) {
+        chain.addSheet(strand);
+        return;
+    }
+    requireLength(line, registrationLength);
+    Residue const& residue = residueOf(chain, field(line, 50, 4), column(line, 54));
+    Residue const& previous = residueOf(chain, field(line, 65, 4), column(line, 69));
+    chain.getSheets().back()->addStrand(strand, residue, registrationAtom(reader, residue, field(line, 42, 3)),
+                                        previous, registrationAtom(reader, previous, field(line, 57, 3)),
+                                        line[38] == ' ');
+}
+
+// One line of a REMARK 650 or 700 block; a kink line's text from column 12 goes to kinkLines.
+void readBlockLine(RemarkBlock& block, unsigned long number, std::string const& line,
+                   std::vector<std::string>& kinkLines) {
+    if (number != block.number) block = RemarkBlock{number};
+    bool const sectionGoesOn = column(line, 14) != ' ';
+    switch (block.section) {
+    case RemarkBlock::KINK_HEADER:
+        block.section = RemarkBlock::KINKS;
+        return;
+    case RemarkBlock::PURITY_HEADER:
+        block.section = RemarkBlock::PURITIES;
+        return;
+    case RemarkBlock::KINKS:
+        if (sectionGoesOn) {
+            // The whole text, so that a class of any width is read; trailing blanks are padding.
+            std::string text(field(line, 11, std::string::npos));
+            Tools::String::rtrim(text);
+            kinkLines.push_back(std::move(text));
+            return;
+        }
+        break;
+    case RemarkBlock::PURITIES:
+        // The helix stage computes purities anew; a purity line is only checked.
+        if (sectionGoesOn) {
+            requireLength(line, purityLineLength);
+            return;
+        }
+        break;
+    case RemarkBlock::TEXT:
+        break;
+    }
+    block.section = RemarkBlock::TEXT;
+    if (block.afterBlank && field(line, 11, 5) == "KINKS")
+        block.section = RemarkBlock::KINK_HEADER;
+    else if (block.afterBlank && number == 650 && field(line, 23, 6) == "PURITY")
+        block.section = RemarkBlock::PURITY_HEADER;
+    block.afterBlank = column(line, 11) == ' ';
+}
+
+// Element number n (counted from 1) of a chain's helices, sheets or a sheet's strands.
+template <typename Elements>
+auto& numberedElement(Elements const& elements, std::string_view numberField, std::string const& owner,
+                      char const* kind) {
+    unsigned long const number = Tools::Columns::toUnsigned(numberField);
+    if (number == 0 || number > elements.size())
+        throw std::out_of_range(owner + " has no " + kind + " " + std::to_string(number) + ", only " +
+                                std::to_string(elements.size()));
+    return *elements[number - 1];
+}
+
+// The element that find gives for a kink line; its failure becomes the kink line's reading failure.
+template <typename Find> SSE& kinkElement(char const* message, std::string const& kinkLine, Find find) {
+    try {
+        return find();
+    } catch (std::exception const& e) {
+        throw std::runtime_error(message + kinkLine + ". " + e.what());
+    }
+}
+
+} // namespace
+
+Atom::backboneAtomTypes_enum PDB::getAtomSymnol(std::string_view name) const {
+    static std::pair<std::string_view, Atom::backboneAtomTypes_enum> const types[] = {
+        {"N", Atom::N}, {"CA", Atom::CA}, {"C", Atom::C}, {"O", Atom::O}, {"H", Atom::H}, {"OXT", Atom::OXT}};
+    for (auto const& [atomName, type] : types)
+        if (name == atomName) return type;
+    throw std::runtime_error("Unknown registration atom \"" + std::string(name) + "\"");
+}
+
+void PDB::addKink(SSE& sse, Protein const& protein, std::string const& kinkLine) const {
+    requireLength(kinkLine, kinkLength);
+    Chain const& chain = chainOf(protein, kinkLine[14]);
+    sse.addKink(residueOf(chain, field(kinkLine, 15, 5), kinkLine[20]),
+                residueOf(chain, field(kinkLine, 27, 5), column(kinkLine, 32)),
+                Tools::Columns::toUnsigned(field(kinkLine, 34, std::string::npos)), "");
+}
+
+void PDB::addKinksToHelices(Protein& protein, std::vector<std::string> const& kinkLines) const {
+    for (std::string const& kinkLine : kinkLines) {
+        SSE& helix = kinkElement("No helix found for kink ", kinkLine, [&]() -> SSE& {
+            requireLength(kinkLine, kinkChainLength);
+            Chain const& chain = chainOf(protein, kinkLine[26]);
+            return numberedElement(chain.getHelices(), field(kinkLine, 0, 5),
+                                   std::string("Chain ") + chain.getChainId(), "helix");
+        });
+        addKink(helix, protein, kinkLine);
+    }
+}
+
+void PDB::addKinksToStrands(Protein& protein, std::vector<std::string> const& kinkLines) const {
+    for (std::string const& kinkLine : kinkLines) {
+        SSE& strand = kinkElement("No sheet or strand found for kink ", kinkLine, [&]() -> SSE& {
+            requireLength(kinkLine, kinkChainLength);
+            Chain const& chain = chainOf(protein, kinkLine[26]);
+            std::string const chainName = std::string("Chain ") + chain.getChainId();
+            Sheet const& sheet = numberedElement(chain.getSheets(), field(kinkLine, 5, 4), chainName, "sheet");
+            // The chain owns its strands as mutable objects; the sheet only refers to them.
+            return const_cast<Strand&>(numberedElement(
+                sheet.getStrands(), field(kinkLine, 0, 4),
+                "Sheet " + std::to_string(Tools::Columns::toUnsigned(field(kinkLine, 5, 4))) + " of chain " +
+                    chain.getChainId(),
+                "strand"));
+        });
+        addKink(strand, protein, kinkLine);
+    }
+}
+
+void PDB::parseSecondaryStructure(Protein& protein, std::string const& path) const {
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error(std::string("Cannot open the file again for its secondary structure: ") +
+                                 std::strerror(errno));
+    std::vector<std::string> helixKinkLines;
+    std::vector<std::string> strandKinkLines;
+    RemarkBlock block;
+    std::string line;
+    while (readLine(in, line)) {
+        std::string_view const record = recordName(line);
+        if (record == "REMARK") {
+            unsigned long const number = remarkNumber(line);
+            if (number == 650 || number == 700)
+                readBlockLine(block, number, line, number == 650 ? helixKinkLines : strandKinkLines);
+            else
+                block = RemarkBlock();
+            continue;
+        }
+        // Any other line ends a REMARK block.
+        block = RemarkBlock();
+        if (record == "HELIX ")
+            readHelix(protein, line);
+        else if (record == "SHEET ")
+            readStrand(*this, protein, line);
+        else if (record == "TURN  ")
+            readTurn(protein, line);
+    }
+    addKinksToHelices(protein, helixKinkLines);
+    addKinksToStrands(protein, strandKinkLines);
 }
 
 } // namespace Protein::Parser

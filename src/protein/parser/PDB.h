@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -14,7 +15,9 @@
 namespace Protein::Parser {
 
 // Reads the first model of a PDB file: chains, residues with their atoms, missing residues, the kept input lines
-// and the REMARK lines. Every step is virtual and reached through parse, so a subclass can replace any of them.
+// and the REMARK lines; unless skipSecondaryStructure is set, also the program's own HELIX, SHEET and TURN records
+// and the kinks of its REMARK 650 and 700 blocks. Every step is virtual and reached through parse, so a subclass
+// can replace any of them.
 class PDB : public Parser {
 public:
     static std::unordered_set<std::string> const dropLinePrefixesDefault;
@@ -43,6 +46,19 @@ public:
     virtual bool consecutiveSequence(Residue const& a, Residue const& b) const;
     virtual void parseSequence(Protein& protein, std::string const& path) const;
     virtual void validateParsedSequence(Protein const& protein) const;
+
+    // The backbone atom type of a registration atom name as the writer prints it ("N", "CA", "C", "O", "H",
+    // "OXT"); any other name throws std::runtime_error.
+    virtual Atom::backboneAtomTypes_enum getAtomSymnol(std::string_view name) const;
+    // Adds the kink of one REMARK 650 or 700 kink line (its text from column 12) to the element.
+    virtual void addKink(SSE& sse, Protein const& protein, std::string const& kinkLine) const;
+    // Kink lines name their helix by its number within the chain.
+    virtual void addKinksToHelices(Protein& protein, std::vector<std::string> const& kinkLines) const;
+    // Kink lines name their strand by its number within a sheet, and the sheet by its number within the chain.
+    virtual void addKinksToStrands(Protein& protein, std::vector<std::string> const& kinkLines) const;
+    // Reads the file again for the HELIX, SHEET and TURN records and the REMARK 650 and 700 kinks, and adds them
+    // to the chains with purity 1.0.
+    virtual void parseSecondaryStructure(Protein& protein, std::string const& path) const;
 
 private:
     std::unordered_set<std::string> dropLinePrefixes;
