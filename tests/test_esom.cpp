@@ -140,6 +140,9 @@ TEST(ESOM, LookupFailures) {
     EXPECT_EQ(out.str(), "");
     ESOM::ESOM const empty(0, 3, 2);
     EXPECT_THROW(empty.getClosestNeuron({}), std::out_of_range);
+    ESOM::ESOM const featureless(2, 1, 0);
+    EXPECT_EQ(featureless.getClosestNeuron({})->getNeuronId(), 0u);
+    EXPECT_THROW(featureless.getClosestNeuron({1.0}), std::out_of_range);
 }
 
 TEST(ESOM, BuildsFromWeightVectors) {

@@ -293,8 +293,9 @@ void ESOM::arrangeByFeature() {
     std::size_t const blocks = (neurons.size() + scanLanes - 1) / scanLanes;
     scanTable.assign(blocks * mostWeights * scanLanes, 0.0);
     for (std::size_t n = 0; n < neurons.size(); ++n) {
-        double* const column = scanTable.data() + (n / scanLanes) * mostWeights * scanLanes + n % scanLanes;
-        for (std::size_t j = 0; j < neurons[n].featureCount; ++j) column[j * scanLanes] = neurons[n].weights[j];
+        std::size_t const column = (n / scanLanes) * mostWeights * scanLanes + n % scanLanes;
+        for (std::size_t j = 0; j < neurons[n].featureCount; ++j)
+            scanTable[column + j * scanLanes] = neurons[n].weights[j];
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <iomanip>
 #include <string_view>
 #include <vector>
@@ -98,11 +97,12 @@ public:
         char const* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         return right(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
     }
-    // Fixed-point with three decimals, as the stream prints it under std::fixed and std::setprecision(3).
+    // Fixed-point with three decimals, as the stream prints it under std::fixed and std::setprecision(3) (both are
+    // printf's "%.3f").
     RecordLine& fixed3(double value, std::size_t width) {
         char digits[512];
-        int const length = std::snprintf(digits, sizeof digits, "%.3f", value);
-        return right(std::string_view(digits, static_cast<std::size_t>(length)), width);
+        char const* const end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr;
+        return right(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
     }
     // As the residue's stream output: name in width 3, blank, chain id, sequence number in width 5, insertion code.
     RecordLine& residue(Residue const& residue) {
