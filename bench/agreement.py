@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Per-residue agreement of varn's HELIX and SHEET records with DSSP.
+"""Per-residue agreement of varn's (or travo's) HELIX and SHEET records with DSSP.
 
 Usage: agreement.py VARN_OUTPUT_DIR [--pdb INPUT_DIR] [--dssp ASSIGNMENTS_TSV]
 
-VARN_OUTPUT_DIR holds varn's output files, named like the input files. INPUT_DIR (default: ../shared/pdb
+VARN_OUTPUT_DIR holds varn's or travo's output files, named like the input files. INPUT_DIR (default: ../shared/pdb
 beside the repository) holds the input files; the order of their residues in the first model expands each
 element's front-to-back range into residues. ASSIGNMENTS_TSV (default: INPUT_DIR/dssp/assignments.tsv) has
 the tab-separated columns file, chain, residue (number with insertion code appended), resname and dssp (one
-of H G I E B T S P -). Scores only residues that DSSP reports, in files that have a varn output.
+of H G I E B T S P -). Scores only residues that DSSP reports, in files that have a varn output. Also counts
+the normal length-5 TURN records whose three inner residues DSSP calls H, and the share of them in class 1 (the
+class of travo's alpha helices).
 """
 import argparse
 import os
@@ -67,6 +69,34 @@ def read_elements(path):
     return elements, unreadable
 
 
+def read_turns(path):
+    """[(category, length, class, front key, back key)] of the TURN records that can be read."""
+    turns = []
+    with open(path, errors="replace") as handle:
+        for line in handle:
+            if not line.startswith("TURN  "):
+                continue
+            try:
+                turns.append((int(line[66:68]), int(line[69]), int(line[71:73]), residue_at(line, 20, (21, 25), 26),
+                              residue_at(line, 32, (33, 37), 38)))
+            except (ValueError, IndexError):
+                pass
+    return turns
+
+
+def count_helical_turns(turns, order, dssp, counts):
+    """Adds to counts [turns, of them class 1] the normal length-5 turns whose inner residues are all H."""
+    index = {(chain, residue): i for chain, residues in order.items() for i, residue in enumerate(residues)}
+    for category, length, cls, front, back in turns:
+        if category != 0 or length != 5 or front not in index or back not in index or front[0] != back[0]:
+            continue
+        first, last = index[front], index[back]
+        inner = order[front[0]][first + 1:last]
+        if last - first == 4 and all(dssp.get((front[0], residue)) == "H" for residue in inner):
+            counts[0] += 1
+            counts[1] += cls == 1
+
+
 def expand(elements, order):
     """{residue key: set of labels (helix classes, "strand")}, plus the count of elements whose ends are not
     residues of one chain of the first model. order is residue_order's {chain: [residue, ...]}."""
@@ -117,6 +147,7 @@ def main(argv):
     reference = read_dssp(args.dssp or os.path.join(args.pdb, "dssp", "assignments.tsv"))
 
     counts = {label: [0, 0, 0] for label, _, _ in ROWS}
+    helical_turns = [0, 0]
     files = residues = unreadable = unresolved = 0
     missing = []
     for name in sorted(reference):
@@ -125,8 +156,10 @@ def main(argv):
             missing.append(name)
             continue
         elements, bad = read_elements(output)
-        labels, loose = expand(elements, residue_order(os.path.join(args.pdb, name)))
+        order = residue_order(os.path.join(args.pdb, name))
+        labels, loose = expand(elements, order)
         score(reference[name], labels, counts)
+        count_helical_turns(read_turns(output), order, reference[name], helical_turns)
         files += 1
         residues += len(reference[name])
         unreadable += bad
@@ -137,6 +170,9 @@ def main(argv):
     for label, _, _ in ROWS:
         tp, fp, fn = counts[label]
         print("%-20s %7s %9s %8d %8d %8d" % (label, ratio(tp, tp + fn), ratio(tp, tp + fp), tp, tp + fp, tp + fn))
+    if helical_turns[0]:
+        print("normal length-5 turns with inner residues all H: %d, in class 1: %d (%s)"
+              % (helical_turns[0], helical_turns[1], ratio(helical_turns[1], helical_turns[0]).strip()))
     if missing:
         print("no varn output for %d files: %s%s" % (len(missing), " ".join(missing[:10]),
                                                   " ..." if len(missing) > 10 else ""))

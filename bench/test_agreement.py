@@ -24,6 +24,12 @@ def sheet(n, front, back):
     return "SHEET %4d %3d%2d %3s %s%4d%s %3s %s%4d%s 0%40s" % ((n, 1, 1) + front + back + ("",))
 
 
+def turn(serial, category, length, cls, front, back):
+    """A TURN record in the layout of both programs: category, length and class in columns 67-73."""
+    return "TURN  %4d%4d %3s %s%5d%s %3s %s%5d%s %-27s%2d %d %2d %6.3f" % (
+        (serial, serial) + front + back + ("", category, length, cls, -1.0))
+
+
 def atom(serial, name, chain, number, icode):
     return "ATOM  %5d  CA  %3s %s%4d%s   %8.3f%8.3f%8.3f  1.00  0.00           C" % (
         serial, name, chain, number, icode, 0.0, 0.0, 0.0)
@@ -89,6 +95,40 @@ class HandMade(unittest.TestCase):
         self.assertIn("1 files, 8 residues", text)
         self.assertIn("no varn output for 1 files: gone.pdb", text)
         self.assertIn("1 without a helix class, 1 with ends", text)
+
+
+class HelicalTurns(unittest.TestCase):
+    """Normal length-5 turns over helical residues, and their share in class 1."""
+
+    def test_share(self):
+        residues = [("A", number, " ") for number in range(1, 8)]
+        dssp = {key: "H" for key in residues}
+        dssp[("A", 7, " ")] = "-"
+        res = lambda number: ("ALA", "A", number, " ")
+        with tempfile.TemporaryDirectory() as root:
+            pdb_dir, out_dir = os.path.join(root, "in"), os.path.join(root, "out")
+            os.mkdir(pdb_dir)
+            os.mkdir(out_dir)
+            lines = [atom(i + 1, "ALA", *key) for i, key in enumerate(residues)]
+            with open(os.path.join(pdb_dir, "x.pdb"), "w") as handle:
+                handle.write("\n".join(lines) + "\n")
+            records = [
+                turn(1, 0, 5, 1, res(1), res(5)),
+                turn(2, 0, 5, 2, res(2), res(6)),
+                turn(3, 0, 5, 1, res(4), res(8)),  # ends outside the file
+                turn(4, 0, 4, 1, res(1), res(4)),  # other length
+                turn(5, 2, 5, 1, res(1), res(5)),  # open
+            ]
+            with open(os.path.join(out_dir, "x.pdb"), "w") as handle:
+                handle.write("\n".join(records + lines) + "\n")
+            tsv = os.path.join(root, "a.tsv")
+            with open(tsv, "w") as handle:
+                handle.write("file\tchain\tresidue\tresname\tdssp\n")
+                for (chain, number, icode), code in dssp.items():
+                    handle.write("x.pdb\t%s\t%d\tALA\t%s\n" % (chain, number, code))
+            status, text, _ = run(out_dir, pdb_dir, tsv)
+        self.assertEqual(status, 0)
+        self.assertIn("normal length-5 turns with inner residues all H: 2, in class 1: 1 (50.0%)", text)
 
 
 @unittest.skipUnless(os.path.isfile(os.path.join(CORPUS, "dssp", "assignments.tsv")), "no DSSP corpus")

@@ -1,5 +1,5 @@
 // A PDB file through the main scheme: parsed, classified by every stage and written back, with one of several
-// flag sets chosen by the first byte.
+// flag sets and one of the sheet stages chosen by the first byte.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -12,14 +12,21 @@
 
 #include "FuzzSupport.h"
 #include "argument/Arguments.h"
+#include "criteria/HBondCriterion.h"
 #include "protein/Protein.h"
 #include "schemes/varn/Scheme.h"
+#include "schemes/varn/classifier/Classifier.h"
+#include "schemes/varn/classifier/sheet/linked/Classifier.h"
+#include "schemes/varn/classifier/sheet/stranded/Classifier.h"
 
 namespace {
 
+using Stages = Schemes::VARN::Classifier::Classifier::Stages;
+namespace Sheet = Schemes::VARN::Classifier::Sheet;
+
 struct Pipeline {
     std::unique_ptr<Workflow::Scheme::Parser> parser;
-    std::unique_ptr<Workflow::Scheme::Classifier> classifier;
+    Stages stages;
     std::unique_ptr<Workflow::Scheme::Writer> writer;
 };
 
@@ -31,6 +38,22 @@ std::vector<std::string> const flagSets = {
     "--write-sse-only --split-kinked-helices",
     "--split-kinked-strands --write-hydrogens",
 };
+
+std::unique_ptr<HBondCriterion::HBondCriterion> criterion() {
+    return std::make_unique<HBondCriterion::Dahiyat>(-0.5, 2.8, 8.0, 2.5, 3.5, 130.0);
+}
+
+// The stages that can stand in for the default sheet stage; null keeps the pipeline's own.
+Stages const& sheetStages() {
+    static Stages const all = [] {
+        Stages made;
+        made.push_back(nullptr);
+        made.push_back(std::make_unique<Sheet::Linked::Classifier>(criterion(), 2, 90.0));
+        made.push_back(std::make_unique<Sheet::Stranded::Classifier>(criterion(), 2, 2));
+        return made;
+    }();
+    return all;
+}
 
 std::string const& inputPath() {
     static std::string const path = Fuzz::scratchDirectory() + "input.pdb";
@@ -50,7 +73,8 @@ std::vector<Pipeline> const& pipelines() {
             // The program path and the positional items place the turn stage's report in the scratch directory.
             Argument::Arguments const arguments("varn -e " VARN_SOURCE_DIR "/data/maps/varn/ " + flags + " " +
                                                 inputPath() + " " + outputPath() + " 1");
-            made.push_back({scheme.parser(arguments), scheme.classifier(arguments), scheme.writer(arguments)});
+            made.push_back({scheme.parser(arguments), Schemes::VARN::Classifier::Classifier::createStages(arguments),
+                            scheme.writer(arguments)});
         }
         return made;
     }();
@@ -62,12 +86,19 @@ std::vector<Pipeline> const& pipelines() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::silenceStreams();
     pipelines();
+    sheetStages();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
     if (size == 0) return 0;
-    Pipeline const& pipeline = pipelines()[data[0] % flagSets.size()];
+    std::size_t const choice = data[0];
+    Pipeline const& pipeline = pipelines()[choice % flagSets.size()];
+    std::vector<Workflow::Scheme::Classifier const*> stages;
+    for (auto const& stage : pipeline.stages) stages.push_back(stage.get());
+    if (auto const& sheet = sheetStages()[choice / flagSets.size() % sheetStages().size()]) {
+        stages[Schemes::VARN::Classifier::Classifier::SHEET_STAGE] = sheet.get();
+    }
     {
         std::ofstream input(inputPath(), std::ios::binary | std::ios::trunc);
         input.write(reinterpret_cast<char const*>(data + 1), static_cast<std::streamsize>(size - 1));
@@ -75,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
     try {
         std::unique_ptr<Protein::Protein> protein = pipeline.parser->parse(inputPath());
         if (protein) {
-            pipeline.classifier->classify(*protein);
+            for (auto const* stage : stages) stage->classify(*protein);
             pipeline.writer->write(outputPath(), *protein);
         }
     } catch (std::exception const&) {

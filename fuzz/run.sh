@@ -17,14 +17,17 @@ cmake -S "$source_dir" -B "$build_dir" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_
 cmake --build "$build_dir" -j"$(nproc)" --target "${targets[@]/#/fuzz_}" >"$build_dir.build.log" 2>&1 ||
     { tail -50 "$build_dir.build.log"; exit 1; }
 
-# Seeds from the repository's own data: the test structures under each flag set, the map pairs, command lines.
+# Seeds from the repository's own data: the test structures under each flag set and stage choice, the map pairs,
+# command lines.
 seeds="$build_dir/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds/pipeline" "$seeds/maps" "$seeds/arguments" "$build_dir/crashes"
-flag_set=0
+# The first byte picks a flag set (byte mod 6) and the stages in place of the default ones (byte / 6); steps of 7
+# vary both.
+choice=0
 for pdb in "$source_dir"/tests/data/*.pdb "$source_dir"/examples/*.pdb; do
-    { printf "\\x$(printf %02x $flag_set)"; cat "$pdb"; } >"$seeds/pipeline/$(basename "$pdb")"
-    flag_set=$(((flag_set + 1) % 6))
+    { printf "\\x$(printf %02x $choice)"; cat "$pdb"; } >"$seeds/pipeline/$(basename "$pdb")"
+    choice=$(((choice + 7) % 256))
 done
 for mask in "$source_dir"/data/maps/varn/*.cmx; do
     { cat "$mask"; printf '\0'; cat "${mask%.cmx}.wts"; } >"$seeds/maps/$(basename "${mask%.cmx}")"

@@ -40,8 +40,18 @@ inline unsigned long angleCount(int category, unsigned long length) {
     return category == 1 ? 3 * length - 1 : 3 * length - 5;
 }
 
+// A ".msd" file that leaves count features as they are: means 0, standard deviations 1.
+inline void writeMeanStdDev(std::string const& prefix, unsigned long count) {
+    std::string means, deviations;
+    for (unsigned long i = 0; i < count; ++i) {
+        means += i ? "\t0" : "0";
+        deviations += i ? "\t1" : "1";
+    }
+    std::ofstream(prefix + ".msd") << means << "\n" << deviations << "\n";
+}
+
 // The twelve maps under the prefix, each a single zero neuron of class "only" unless given; featuresPerAngle is 2
-// for the main scheme and 1 for the second.
+// for the main scheme and 1 for the second, whose maps also get a ".msd" file.
 inline void writeMapSet(std::string const& prefix, unsigned long featuresPerAngle, std::map<Key, Map> const& given = {}) {
     char const* const names[] = {"normal", "reverse", "open"};
     std::pair<unsigned long, unsigned long> const lengths[] = {{3, 6}, {2, 6}, {4, 6}};
@@ -51,6 +61,7 @@ inline void writeMapSet(std::string const& prefix, unsigned long featuresPerAngl
             auto const found = given.find({category, length});
             if (found != given.end()) writeMap(name, found->second);
             else writeMap(name, {{std::vector<double>(featuresPerAngle * angleCount(category, length), 0.0)}, {0}, {"only"}});
+            if (featuresPerAngle == 1) writeMeanStdDev(name, angleCount(category, length));
         }
 }
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "protein/Protein.h"
 
@@ -77,5 +79,75 @@ private:
     int nextNumber = 1;
     std::function<Geometry::Point(Geometry::Point const&)> transform;
 };
+
+// Strands 0-5 and 8-13 joined by two lifted residues; residues 0, 2, 4 face 13, 11, 9.
+inline SheetGeometry hairpin() {
+    SheetGeometry g;
+    g.strand(0, 0.0, +1, 6, +1).loop(2, 0, 6 * SheetGeometry::rise, +1).strand(1, 5 * SheetGeometry::rise, -1, 6, +1);
+    return g;
+}
+
+// Strands 0-6 and 10-17 running the same way; residue 10 sits one residue behind residue 0.
+inline SheetGeometry parallelPair() {
+    SheetGeometry g;
+    g.strand(0, 0.0, +1, 7, +1).loop(3, 1, -4 * SheetGeometry::rise, +1).strand(1, -SheetGeometry::rise, +1, 8, -1);
+    return g;
+}
+
+// Strands 0-5, 8-13 and 16-21 in rows 0, 1 and 2, joined by lifted loops.
+inline SheetGeometry threeStrands() {
+    SheetGeometry g;
+    g.strand(0, 0.0, +1, 6, +1)
+        .loop(2, 0, 6 * SheetGeometry::rise, +1)
+        .strand(1, 5 * SheetGeometry::rise, -1, 6, +1)
+        .loop(2, 1, -SheetGeometry::rise, -1)
+        .strand(2, 0.0, +1, 6, +1);
+    return g;
+}
+
+// A hairpin whose first strand (0-11) misses residue 6 and whose second strand (14-25) follows two missing
+// residues: the ladder breaks at the gap.
+inline SheetGeometry brokenHairpin() {
+    SheetGeometry g;
+    g.strand(0, 0.0, +1, 6, +1)
+        .missing(1)
+        .strand(0, 7 * SheetGeometry::rise, +1, 5, -1)
+        .missing(2)
+        .strand(1, 11 * SheetGeometry::rise, -1, 12, +1);
+    return g;
+}
+
+// Residues 0 and 4 bonded both ways, with nothing around them.
+inline SheetGeometry lonePair() {
+    SheetGeometry g;
+    g.strand(0, 0.0, +1, 1, +1).loop(3, 0, SheetGeometry::rise, +1).strand(1, 0.0, +1, 1, -1);
+    return g;
+}
+
+// "front-back" per strand of each sheet, residue ids; strands after the first with their registration:
+// atom and residue on the strand, atom and residue on the previous strand, and the sense.
+inline std::vector<std::string> describe(Protein::Chain const& chain) {
+    std::vector<std::string> sheets;
+    for (auto const& sheet : chain.getSheets()) {
+        std::ostringstream out;
+        auto const& strands = sheet->getStrands();
+        for (std::size_t i = 0; i < strands.size(); ++i) {
+            if (i > 0) {
+                auto const& r = sheet->getRegistrations()[i - 1];
+                char const* atoms[] = {"N", "CA", "C", "O", "H", "OXT"};
+                out << " | ";
+                out << strands[i]->getFrontResidue().getResidueId() << '-'
+                    << strands[i]->getBackResidue().getResidueId() << ' ' << atoms[r.atom]
+                    << r.residue->getResidueId() << ' ' << atoms[r.previousAtom] << r.previousResidue->getResidueId()
+                    << (r.parallel ? " 1" : " -1");
+            } else {
+                out << strands[i]->getFrontResidue().getResidueId() << '-'
+                    << strands[i]->getBackResidue().getResidueId();
+            }
+        }
+        sheets.push_back(out.str());
+    }
+    return sheets;
+}
 
 #endif

@@ -79,21 +79,28 @@ inline Unprivileged const& unprivileged() {
     return found;
 }
 
-// Runs the built program with the given items, capturing both streams; as the user nobody when asked and this
+// Runs a built program with the given items, capturing both streams; as the user nobody when asked and this
 // process is root (see unprivileged()). A run that hangs is killed after ten minutes and reported with status
 // 124.
-inline Outcome runVarn(std::vector<std::string> const& items, bool asUnprivilegedUser = false) {
+inline Outcome runProgram(std::string const& binary, std::vector<std::string> const& items,
+                          bool asUnprivilegedUser = false) {
     TempDir const streams;
     std::string command = "timeout -k 10 600";
     if (asUnprivilegedUser)
         for (auto const& word : unprivileged().prefix) command += " " + quoted(word);
-    command += " " + quoted(VARN_BINARY);
+    command += " " + quoted(binary);
     for (auto const& item : items) command += " " + quoted(item);
     command += " >" + quoted(streams.str() + "out") + " 2>" + quoted(streams.str() + "err") + " </dev/null";
     int const status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(streams.str() + "out"),
             readFile(streams.str() + "err")};
 }
+
+// The main scheme's program and the second scheme's.
+inline Outcome runVarn(std::vector<std::string> const& items, bool asUnprivilegedUser = false) {
+    return runProgram(VARN_BINARY, items, asUnprivilegedUser);
+}
+inline Outcome runTravo(std::vector<std::string> const& items) { return runProgram(VARN_TRAVO_BINARY, items); }
 
 // One drawing of the progress bar.
 inline std::string bar(std::string const& percent, int cells) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs BUILD_DIR into a temporary prefix and classifies EXAMPLE with the installed program and its installed
-# default maps, so that a missing install rule fails.   Usage: tests/installed-run.sh BUILD_DIR DATADIR EXAMPLE
+# Installs BUILD_DIR into a temporary prefix and classifies EXAMPLE with the installed programs (varn and travo) and
+# their installed default maps, so that a missing install rule fails.   Usage: tests/installed-run.sh BUILD_DIR DATADIR EXAMPLE
 set -euo pipefail
 build_dir="$1"
 data_dir="$2"
@@ -21,13 +21,16 @@ fi
 # Run from elsewhere, so that nothing is found through the working directory.
 mkdir "$prefix/run"
 cd "$prefix/run"
-status=0
-"$prefix/bin/varn" -e "$maps/varn/" "$example" "$prefix/run/out.pdb" 1 >stdout 2>stderr || status=$?
-if [ "$status" -ne 0 ] || [ -s stderr ]; then
-    echo "Installed varn: exit status $status"
-    cat stderr
-    exit 1
-fi
-for record in "HELIX " "TURN  "; do
-    grep -q "^$record" out.pdb || { echo "Installed varn wrote no $record record"; exit 1; }
+# Each program with its own map set: HELIX and TURN records, exit status 0 and nothing on standard error.
+for program in varn travo; do
+    status=0
+    "$prefix/bin/$program" -e "$maps/$program/" "$example" "$prefix/run/$program.pdb" 1 >stdout 2>stderr || status=$?
+    if [ "$status" -ne 0 ] || [ -s stderr ]; then
+        echo "Installed $program: exit status $status"
+        cat stderr
+        exit 1
+    fi
+    for record in "HELIX " "TURN  "; do
+        grep -q "^$record" "$program.pdb" || { echo "Installed $program wrote no $record record"; exit 1; }
+    done
 done

@@ -119,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{"MainSchemeWithHydrogens", true, true, true, true, true, "writer_main.pdb"},
         // Input SHEET records are kept and follow the new HELIX records.
         Golden{"SecondScheme", false, true, true, false, true, "writer_second.pdb"},
-        Golden{"RecordsOnlyIgnoreHydrogens", true, false, true, true, true, "writer_records.pdb"}),
+        Golden{"RecordsOnlyIgnoreHydrogens", true, false, true, true, true, "writer_records.pdb"},
+        // Records only, but the kept input SHEET records stay, between the new HELIX and SHEET records as above.
+        Golden{"SecondSchemeRecordsOnly", false, false, true, false, true, "writer_second_records.pdb"}),
     [](testing::TestParamInfo<Golden> const& info) { return std::string(info.param.name); });
 
 // Where the insertion points fall when the stored lines lack some sections.

@@ -10,41 +10,11 @@
 #include "Lines.h"
 #include "TestSupport.h"
 
-namespace {
-
-// Whether the text has the shape: 'A' an upper-case letter, 'a' a lower-case letter, '9' a digit, '_' a digit
-// or a blank, any other character itself.
-bool hasShape(std::string const& text, std::string const& shape) {
-    if (text.size() != shape.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto const c = static_cast<unsigned char>(text[i]);
-        bool const fits = shape[i] == 'A'   ? std::isupper(c)
-                          : shape[i] == 'a' ? std::islower(c)
-                          : shape[i] == '9' ? std::isdigit(c)
-                          : shape[i] == '_' ? c == ' ' || std::isdigit(c)
-                                            : c == static_cast<unsigned char>(shape[i]);
-        if (!fits) return false;
-    }
-    return true;
-}
-
-} // namespace
-
 TEST(Program, HelpText) {
     Outcome const run = runVarn({"in.pdb", "--help", "4"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    std::vector<std::string> const actual = splitLines(run.out);
-    std::vector<std::string> const expected = splitLines(readFile(VARN_TEST_DATA "/help.txt"));
-    for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
-        std::string const want = i < expected.size() ? expected[i] : "<end of text>";
-        std::string const got = i < actual.size() ? actual[i] : "<end of text>";
-        if (want == "Date:    <build date and time>") {
-            EXPECT_TRUE(hasShape(got, "Date:    Aaa _9 9999 99:99:99")) << got;
-            continue;
-        }
-        ASSERT_EQ(got, want) << "first difference in line " << i + 1;
-    }
+    expectHelpText(run.out, readFile(VARN_TEST_DATA "/help.txt"));
 }
 
 TEST(Program, MalformedCommandLines) {
@@ -95,6 +65,8 @@ TEST(Program, DirectoryRunWithOneAndEightThreads) {
 namespace {
 
 struct GoldenCase {
+    // "varn" or "travo": the program and its bundled map set.
+    char const* program;
     char const* input;
     char const* flag;
     char const* expected;
@@ -102,15 +74,16 @@ struct GoldenCase {
 
 class Golden : public ::testing::TestWithParam<GoldenCase> {};
 
-// The whole output of the default pipeline with the bundled maps, against reference files.
+// The whole output of either scheme with its bundled maps, against reference files.
 TEST_P(Golden, WholeOutput) {
     GoldenCase const& c = GetParam();
     TempDir const dir;
     std::string const output = dir.str() + "out.pdb";
-    std::vector<std::string> items{"-e", VARN_SOURCE_DIR "/data/maps/varn/", VARN_TEST_DATA "/" + std::string(c.input),
-                                   output, "1"};
+    std::string const program = c.program;
+    std::vector<std::string> items{"-e", VARN_SOURCE_DIR "/data/maps/" + program + "/",
+                                   VARN_TEST_DATA "/" + std::string(c.input), output, "1"};
     if (*c.flag) items.insert(items.begin(), c.flag);
-    Outcome const run = runVarn(items);
+    Outcome const run = program == "travo" ? runTravo(items) : runVarn(items);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     std::vector<std::string> const expected = splitLines(readFile(VARN_TEST_DATA "/golden/" + std::string(c.expected)));
@@ -119,9 +92,13 @@ TEST_P(Golden, WholeOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, Golden,
-                         ::testing::Values(GoldenCase{"1a1h_A01.pdb", "", "1a1h_A01.pdb"},
-                                           GoldenCase{"1a1h_A01.pdb", "--split-kinked-sses", "1a1h_A01_split.pdb"},
-                                           GoldenCase{"1orc.pdb", "", "1orc.pdb"},
-                                           GoldenCase{"1orc.pdb", "--write-sse-only", "1orc_sse.pdb"}));
+                         ::testing::Values(GoldenCase{"varn", "1a1h_A01.pdb", "", "1a1h_A01.pdb"},
+                                           GoldenCase{"varn", "1a1h_A01.pdb", "--split-kinked-sses", "1a1h_A01_split.pdb"},
+                                           GoldenCase{"varn", "1orc.pdb", "", "1orc.pdb"},
+                                           GoldenCase{"varn", "1orc.pdb", "--write-sse-only", "1orc_sse.pdb"},
+                                           GoldenCase{"travo", "1a8o.pdb", "", "travo_1a8o.pdb"},
+                                           GoldenCase{"travo", "1orc.pdb", "", "travo_1orc.pdb"},
+                                           GoldenCase{"travo", "1orc.pdb", "--write-sse-only", "travo_1orc_sse.pdb"},
+                                           GoldenCase{"travo", "1tos.pdb", "", "travo_1tos.pdb"}));
 
 } // namespace

@@ -47,32 +47,6 @@ void ladder(Vertex* a, Vertex* b, std::vector<std::pair<unsigned long, unsigned 
     }
 }
 
-// "front-back" per strand of each sheet, residue ids; strands after the first with their registration:
-// atom and residue on the strand, atom and residue on the previous strand, and the sense.
-std::vector<std::string> describe(Protein::Chain const& chain) {
-    std::vector<std::string> sheets;
-    for (auto const& sheet : chain.getSheets()) {
-        std::ostringstream out;
-        auto const& strands = sheet->getStrands();
-        for (std::size_t i = 0; i < strands.size(); ++i) {
-            if (i > 0) {
-                auto const& r = sheet->getRegistrations()[i - 1];
-                char const* atoms[] = {"N", "CA", "C", "O", "H", "OXT"};
-                out << " | ";
-                out << strands[i]->getFrontResidue().getResidueId() << '-'
-                    << strands[i]->getBackResidue().getResidueId() << ' ' << atoms[r.atom]
-                    << r.residue->getResidueId() << ' ' << atoms[r.previousAtom] << r.previousResidue->getResidueId()
-                    << (r.parallel ? " 1" : " -1");
-            } else {
-                out << strands[i]->getFrontResidue().getResidueId() << '-'
-                    << strands[i]->getBackResidue().getResidueId();
-            }
-        }
-        sheets.push_back(out.str());
-    }
-    return sheets;
-}
-
 std::vector<std::string> kinksOf(Protein::Chain const& chain) {
     std::vector<std::string> kinks;
     for (auto const& strand : chain.getStrands())
@@ -400,53 +374,17 @@ SheetGeometry foldedHairpin() {
     return g;
 }
 
-// Strands 0-5, 8-13 and 16-21 in rows 0, 1 and 2, joined by lifted loops.
-SheetGeometry threeStrands() {
-    SheetGeometry g;
-    g.strand(0, 0.0, +1, 6, +1)
-        .loop(2, 0, 6 * SheetGeometry::rise, +1)
-        .strand(1, 5 * SheetGeometry::rise, -1, 6, +1)
-        .loop(2, 1, -SheetGeometry::rise, -1)
-        .strand(2, 0.0, +1, 6, +1);
-    return g;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, SheetStage,
     testing::Values(
-        StageCase{"Hairpin",
-                  [] {
-                      SheetGeometry g;
-                      g.strand(0, 0.0, +1, 6, +1).loop(2, 0, 6 * SheetGeometry::rise, +1).strand(
-                          1, 5 * SheetGeometry::rise, -1, 6, +1);
-                      return g;
-                  },
-                  false, {"0-4 | 9-13 N9 O4 -1"}, {}, {}},
-        StageCase{"Parallel",
-                  [] {
-                      SheetGeometry g;
-                      g.strand(0, 0.0, +1, 7, +1).loop(3, 1, -4 * SheetGeometry::rise, +1).strand(
-                          1, -SheetGeometry::rise, +1, 8, -1);
-                      return g;
-                  },
-                  false, {"0-5 | 11-16 N12 O0 1"}, {}, {}},
+        StageCase{"Hairpin", hairpin, false, {"0-4 | 9-13 N9 O4 -1"}, {}, {}},
+        StageCase{"Parallel", parallelPair, false, {"0-5 | 11-16 N12 O0 1"}, {}, {}},
         StageCase{"ThreeStrands", threeStrands, false, {"0-4 | 8-13 N9 O4 -1 | 17-21 N17 O12 -1"}, {}, {}},
         StageCase{"KinkedHairpin", foldedHairpin, false, {"0-10 | 15-25 N15 O10 -1"}, {"6-6", "19-19"},
                   {"   1    1 VAL A    7  VAL A    7 ", "   2    1 VAL A   20  VAL A   20 "}},
         StageCase{"KinkedHairpinSplit", foldedHairpin, true,
                   {"0-5 | 7-10 N8 O17 -1 | 15-18 N15 O10 -1 | 20-25 N21 O4 -1"}, {}, {}},
-        // Residue 6 is missing: the ladder breaks there and the strands on either side stay apart.
-        StageCase{"Gap",
-                  [] {
-                      SheetGeometry g;
-                      g.strand(0, 0.0, +1, 6, +1)
-                          .missing(1)
-                          .strand(0, 7 * SheetGeometry::rise, +1, 5, -1)
-                          .missing(2)
-                          .strand(1, 11 * SheetGeometry::rise, -1, 12, +1);
-                      return g;
-                  },
-                  false, {"0-4 | 21-25 N21 O4 -1", "8-10 | 15-17 N15 O10 -1"}, {}, {}},
+        StageCase{"Gap", brokenHairpin, false, {"0-4 | 21-25 N21 O4 -1", "8-10 | 15-17 N15 O10 -1"}, {}, {}},
         // Without hydrogens nothing bonds.
         StageCase{"NoHydrogens",
                   [] {

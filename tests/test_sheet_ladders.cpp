@@ -30,20 +30,6 @@ Contacts pairsOf(HydrogenContacts const& pool) {
     return pairs;
 }
 
-// Strands 0-5 and 8-13 joined by two lifted residues; residues 0, 2, 4 face 13, 11, 9.
-SheetGeometry hairpin() {
-    SheetGeometry g;
-    g.strand(0, 0.0, +1, 6, +1).loop(2, 0, 6 * SheetGeometry::rise, +1).strand(1, 5 * SheetGeometry::rise, -1, 6, +1);
-    return g;
-}
-
-// Strands 0-6 and 10-17 running the same way; residue 10 sits one residue behind residue 0.
-SheetGeometry parallelPair() {
-    SheetGeometry g;
-    g.strand(0, 0.0, +1, 7, +1).loop(3, 1, -4 * SheetGeometry::rise, +1).strand(1, -SheetGeometry::rise, +1, 8, -1);
-    return g;
-}
-
 TEST(SheetContacts, IdealGeometryBondsExactlyTheFacingPairs) {
     auto const classifier = makeClassifier();
     {

@@ -57,6 +57,7 @@ TEST(TurnClasses, MapFilesAreNamedFromThePrefixAndLoadedInOrder) {
     // Without a trailing slash the prefix is part of the file names.
     MapFixtures::writeMapSet(d + "maps", 2);
     EXPECT_EQ(loadFailure(d + "maps"), "loaded");
+    MapFixtures::writeMapSet(d + "maps", 1);
     EXPECT_NO_THROW(BaseClasses classes(d + "maps"));
 
     std::filesystem::remove(d + "mapsopen-6.wts");
@@ -165,30 +166,84 @@ TEST(TurnClasses, SecondSchemeNeedsMeansAndDeviations) {
     TurnFixtures::addBackbone(chain, torsions, true);
     TempDir dir;
     std::string const& d = dir.str();
-    MapFixtures::writeMapSet(d, 1);
-    std::vector<Record> turns{record(Categories::NORMAL, 1, 3)};
+    // The main scheme's maps have no ".msd" files: the set-up fails on the first one, before any structure.
+    MapFixtures::writeMapSet(d, 2);
     try {
-        BaseClasses(d).classify(turns, chain);
-        FAIL() << "classified without means";
-    } catch (std::out_of_range const& e) {
-        EXPECT_STREQ(e.what(), "map::at");
+        BaseClasses classes(d);
+        FAIL() << "loaded without means";
+    } catch (std::ios_base::failure const& e) {
+        EXPECT_EQ(std::string(e.what()), "File not found: " + d + "normal-3.msd");
+    }
+    EXPECT_NO_THROW(MainClasses classes(d));
+
+    MapFixtures::writeMapSet(d, 1);
+    std::filesystem::remove(d + "open-5.msd");
+    try {
+        BaseClasses classes(d);
+        FAIL() << "loaded without means";
+    } catch (std::ios_base::failure const& e) {
+        EXPECT_EQ(std::string(e.what()), "File not found: " + d + "open-5.msd");
     }
 
-    // Trailing white space and carriage returns are dropped; further lines are not read.
-    dir.write("normal-3.msd", "1\t2\t3\t4 \r\n2\t2\t2\t0.5\r\nignored\n");
+    // Trailing white space and carriage returns are dropped; further lines and values are not read.
+    MapFixtures::writeMapSet(d, 1);
+    dir.write("normal-3.msd", "1\t2\t3\t4\tnan \r\n2\t2\t2\t0.5\t0\r\nignored\n");
     BaseClasses const classes(d);
+    std::vector<Record> turns{record(Categories::NORMAL, 1, 3)};
     std::vector<double> angles{3.0, 2.0, 1.0, 5.0};
     classes.zTransformTorsionAngles(angles, turns[0]);
     EXPECT_EQ(angles, (std::vector<double>{1.0, 0.0, -1.0, 2.0}));
-    std::vector<double> tooLong{1, 2, 3, 4, 5};
-    EXPECT_THROW(classes.zTransformTorsionAngles(tooLong, turns[0]), std::out_of_range);
     classes.classify(turns, chain);
     EXPECT_EQ(turns[0].comment, "normal_3 only");
-
-    // One line gives means only.
-    dir.write("normal-3.msd", "1\t2\t3\t4\n");
-    EXPECT_THROW(BaseClasses(d).classify(turns, chain), std::out_of_range);
 }
+
+namespace {
+
+struct BadMeanStdDev {
+    char const* name;
+    char const* map;
+    char const* content;
+    char const* message;
+};
+
+void PrintTo(BadMeanStdDev const& c, std::ostream* out) { *out << c.name; }
+
+class RefusedMeanStdDev : public ::testing::TestWithParam<BadMeanStdDev> {};
+
+} // namespace
+
+// Each of these would make every turn of the map fall to one neuron, or fail, while the run reports success.
+TEST_P(RefusedMeanStdDev, WhenTheMapsAreLoaded) {
+    BadMeanStdDev const& c = GetParam();
+    TempDir dir;
+    MapFixtures::writeMapSet(dir.str(), 1);
+    std::string const path = dir.write(std::string(c.map) + ".msd", c.content);
+    try {
+        BaseClasses classes(dir.str());
+        FAIL() << "loaded";
+    } catch (std::runtime_error const& e) {
+        EXPECT_EQ(std::string(e.what()), "Error loading mean and standard deviation file " + path + ": " + c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TurnClasses, RefusedMeanStdDev,
+    ::testing::Values(
+        BadMeanStdDev{"ZeroDeviation", "normal-3", "0\t0\t0\t0\n1\t1\t0\t1\n",
+                      "line 2, value 3: standard deviation 0 is not above 0"},
+        BadMeanStdDev{"NegativeDeviation", "open-6", "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n-2\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n",
+                      "line 2, value 1: standard deviation -2 is not above 0"},
+        BadMeanStdDev{"TextDeviation", "normal-3", "0\t0\t0\t0\n1\tx\t1\t1\n",
+                      "line 2, value 2: standard deviation 0 is not above 0"},
+        BadMeanStdDev{"NotANumberMean", "normal-3", "0\tnan\t0\t0\n1\t1\t1\t1\n", "line 1, value 2: nan is not a finite number"},
+        BadMeanStdDev{"InfiniteDeviation", "normal-3", "0\t0\t0\t0\n1\t1\t1\tinf\n", "line 2, value 4: inf is not a finite number"},
+        BadMeanStdDev{"ShortMeans", "reverse-2", "0\t0\t0\t0\n1\t1\t1\t1\t1\n",
+                      "line 1 holds 4 means, fewer than the 5 features of the map"},
+        BadMeanStdDev{"MeansOnly", "normal-3", "0\t0\t0\t0\n", "line 2 holds 0 standard deviations, fewer than the 4 features of the map"},
+        BadMeanStdDev{"BlankDeviations", "normal-3", "0\t0\t0\t0\n\n1\t1\t1\t1\n",
+                      "line 2 holds 0 standard deviations, fewer than the 4 features of the map"},
+        BadMeanStdDev{"Empty", "normal-3", "", "line 1 holds 0 means, fewer than the 4 features of the map"}),
+    [](testing::TestParamInfo<BadMeanStdDev> const& info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -199,6 +254,8 @@ struct BundledCase {
     unsigned long length;
     unsigned long classification;
 };
+
+void PrintTo(BundledCase const& c, std::ostream* out) { *out << c.name; }
 
 class BundledSecondSchemeMaps : public ::testing::TestWithParam<BundledCase> {};
 

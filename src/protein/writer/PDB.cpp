@@ -134,6 +134,11 @@ void PDB::write(std::string const& path, Protein const& protein) const {
     std::ostream& out = file.stream();
     if (!writeAllLines) {
         writeHelices(out, protein);
+        // Input SHEET records that are kept rather than replaced are part of the assignment: they follow the
+        // HELIX records here as in the full output.
+        if (replacedRecords.count("SHEET ") == 0)
+            for (std::string const& line : protein.getPDBLines())
+                if (line.compare(0, 6, "SHEET ") == 0) out << line << '\n';
         writeSheets(out, protein);
         writeTurns(out, protein);
     } else {

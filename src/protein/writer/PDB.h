@@ -9,7 +9,8 @@
 
 namespace Protein::Writer {
 
-// Writes the kept input lines with the REMARK block and fresh HELIX, SHEET and TURN records, or those records only.
+// Writes the kept input lines with the REMARK block and fresh HELIX, SHEET and TURN records, or those records only
+// (with the input's SHEET records when they are kept rather than replaced, as in the full output).
 class PDB : public Writer {
 public:
     static std::unordered_set<std::string> const pdbHeaderLinePrefixes;

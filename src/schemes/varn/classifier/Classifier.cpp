@@ -10,12 +10,18 @@
 
 namespace Schemes::VARN::Classifier {
 
-Classifier::Classifier(Argument::Arguments const& arguments) {
+Classifier::Classifier(Argument::Arguments const& arguments) : Classifier(createStages(arguments)) {}
+
+Classifier::Classifier(Stages stages) : stages(std::move(stages)) {}
+
+Classifier::Stages Classifier::createStages(Argument::Arguments const& arguments) {
+    Stages stages;
     stages.push_back(std::make_unique<Turn::Classifier>(mapPathPrefix(arguments), reportDirectory(arguments)));
     stages.push_back(std::make_unique<Sheet::Queued::Classifier>(
         splitKinkedStrands(arguments), std::make_unique<HBondCriterion::Dahiyat>(-0.5, 2.8, 8.0, 2.5, 3.5, 130.0), 2,
         2, 90.0, 8.5, 2));
     stages.push_back(std::make_unique<Helix::Mixed::Classifier>(splitKinkedHelices(arguments), 3, 3));
+    return stages;
 }
 
 void Classifier::classify(Protein::Protein& protein) const {

@@ -14,8 +14,16 @@ namespace Schemes::VARN::Classifier {
 // turns and the strands).
 class Classifier : public Workflow::Scheme::Classifier {
 public:
+    using Stages = std::vector<std::unique_ptr<Workflow::Scheme::Classifier>>;
+    // The place of each stage in the list, where an alternative stage can be put in place of the default one.
+    enum stages_enum { TURN_STAGE = 0, SHEET_STAGE = 1, HELIX_STAGE = 2 };
+
     // Reads -e, --split-kinked-helices, --split-kinked-strands and --split-kinked-sses.
     explicit Classifier(Argument::Arguments const& arguments);
+    explicit Classifier(Stages stages);
+
+    // The default stages in their order, set up from the arguments as above.
+    static Stages createStages(Argument::Arguments const& arguments);
 
     // A stage's failure leaves at once; later stages do not run.
     void classify(Protein::Protein& protein) const override;
@@ -33,7 +41,7 @@ public:
     static void usage();
 
 private:
-    std::vector<std::unique_ptr<Workflow::Scheme::Classifier>> stages;
+    Stages stages;
 };
 
 } // namespace Schemes::VARN::Classifier

@@ -1,7 +1,9 @@
 #include "schemes/travo/classifier/turn/Classes.h"
 
+#include <cmath>
 #include <fstream>
 #include <ios>
+#include <sstream>
 #include <stdexcept>
 
 #include "tools/File.h"
@@ -25,6 +27,24 @@ private:
 void openOrThrow(std::ifstream& file, std::string const& path) {
     file.open(path);
     if (!file) throw FileNotFound(path);
+}
+
+// A mean or deviation that is no finite number, a deviation of 0 or below, or a short line would make every turn
+// of the map fall to one neuron, or fail, in silence; such a file is refused while the maps are loaded.
+void checkMeanStdDevLine(std::vector<double> const& values, unsigned long featureCount, unsigned long line) {
+    char const* const name = line == 1 ? "means" : "standard deviations";
+    if (values.size() < featureCount)
+        throw std::runtime_error("line " + std::to_string(line) + " holds " + std::to_string(values.size()) + " " +
+                                 name + ", fewer than the " + std::to_string(featureCount) + " features of the map");
+    for (unsigned long i = 0; i < featureCount; ++i) {
+        bool const finite = std::isfinite(values[i]);
+        if (finite && (line == 1 || values[i] > 0.0)) continue;
+        std::ostringstream message;
+        message << "line " << line << ", value " << i + 1 << ": ";
+        if (finite) message << "standard deviation " << values[i] << " is not above 0";
+        else message << values[i] << " is not a finite number";
+        throw std::runtime_error(message.str());
+    }
 }
 
 } // namespace
@@ -77,18 +97,22 @@ void Classes::loadESOM(std::string const& classMaskPath, std::string const& weig
 void Classes::loadMeanStdDev(std::string const& path, Categories::turnCategories_enum category,
                              unsigned long length) {
     std::string const file = Tools::File::getAbsolutePath(path);
-    std::ifstream in(file);
-    if (!in) return;
+    std::ifstream in;
+    // Without its means and deviations no turn of the map could be classified.
+    openOrThrow(in, file);
     try {
         std::string line;
+        unsigned long number = 0;
         for (auto* table : {&means, &standardDeviations}) {
-            if (!std::getline(in, line)) break;
-            Tools::String::rtrim(line);
-            std::vector<std::string> fields;
-            Tools::String::splitByTab(fields, line);
             std::vector<double> values;
-            values.reserve(fields.size());
-            for (std::string const& field : fields) values.push_back(std::strtod(field.c_str(), nullptr));
+            if (std::getline(in, line)) {
+                Tools::String::rtrim(line);
+                std::vector<std::string> fields;
+                Tools::String::splitByTab(fields, line);
+                values.reserve(fields.size());
+                for (std::string const& field : fields) values.push_back(std::strtod(field.c_str(), nullptr));
+            }
+            checkMeanStdDevLine(values, angleCounts.at(category).at(length), ++number);
             table->at(category).emplace(length, std::move(values));
         }
     } catch (std::exception const& e) {

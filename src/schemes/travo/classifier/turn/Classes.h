@@ -27,8 +27,9 @@ public:
 
     virtual void loadESOM(std::string const& classMaskPath, std::string const& weightPath,
                           Categories::turnCategories_enum category, unsigned long length);
-    // A file that cannot be opened is skipped; a present one gives the means (first line) and standard
-    // deviations (second line).
+    // The means (first line) and standard deviations (second line) of the map's features. A file that cannot be
+    // opened throws std::ios_base::failure "File not found: " with its path; one with fewer values than the
+    // map's turns have features, a value that is no finite number or a deviation not above 0 is refused.
     virtual void loadMeanStdDev(std::string const& path, Categories::turnCategories_enum category,
                                 unsigned long length);
     virtual void loadData(std::string const& esomPath);

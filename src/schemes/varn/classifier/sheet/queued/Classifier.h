@@ -7,23 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "criteria/HBondCriterion.h"
 #include "protein/Protein.h"
-#include "schemes/varn/classifier/sheet/queued/HydrogenContacts.h"
 #include "schemes/varn/classifier/sheet/queued/Kink.h"
+#include "schemes/varn/classifier/sheet/queued/Ladders.h"
 #include "schemes/varn/classifier/sheet/queued/Queue.h"
 #include "schemes/varn/classifier/sheet/queued/graph/Graph.h"
-#include "tools/Fingerprint.h"
-#include "workflow/Scheme.h"
 
 namespace Schemes::VARN::Classifier::Sheet::Queued {
 
 // The sheet stage: backbone hydrogen bonds are followed in ladders, the ladders' strands are cleaned up as a
 // graph, and every connected group of strands becomes a sheet; bent strand stretches become kinks or cuts.
-class Classifier : public Workflow::Scheme::Classifier {
+class Classifier : public Ladders {
 public:
-    using Range = std::pair<unsigned long, unsigned long>;
-    using Bonds = std::set<std::pair<unsigned long, unsigned long>>; // (donor id, acceptor id)
     using Kinks = std::vector<Kink>;
     using VertexQueue = Queue<Graph::Vertex*, Graph::Vertex::CreationOrder>;
 
@@ -44,22 +39,15 @@ public:
                unsigned long minLadderContacts, unsigned long minStrandLength, double maxParallelAngle,
                double maxKinkDistance, unsigned long);
 
+    // Every chain, then REMARK 700.
     void classify(Protein::Protein& protein) const override;
-    void classify(Protein::Chain& chain) const;
+    void classify(Protein::Chain& chain) const override;
 
     // Ladders
-    void determineHydrogenContacts(HydrogenContacts& contacts, Protein::Chain const& chain, double radius) const;
     void classifyStrands(Graph::Graph& graph, HydrogenContacts& contacts, Protein::Chain const& chain) const;
-    bool isParallelGeometrically(Protein::Chain const& chain, unsigned long i, unsigned long j) const;
-    void classifyStrand(Bonds& a, Bonds& b, unsigned long n, unsigned long m, bool parallel,
-                        HydrogenContacts& contacts, Protein::Chain const& chain) const;
-    static bool greaterThan(long a, long b) { return a > b; }
-    static bool smallerThan(long a, long b) { return a < b; }
-    static bool alwaysTrue(long, long) { return true; }
 
     // Clean-up
     void createMergeBlockingFingerprint(Fingerprint::Fingerprint<bool>& blocked, Protein::Chain const& chain) const;
-    bool isEntirelyBlocked(Range const& range, Fingerprint::Fingerprint<bool> const& blocked) const;
     void deleteEntirelyBlockedStrands(Graph::Graph& graph, Fingerprint::Fingerprint<bool> const& blocked,
                                       Protein::Chain const& chain) const;
     void mergeStrands(Graph::Graph& graph, Fingerprint::Fingerprint<bool> const& blocked,
@@ -78,7 +66,6 @@ public:
     void addRemarks(Protein::Protein& protein) const;
 
 private:
-    bool hasBackbone(Protein::Chain const& chain, unsigned long residueId) const;
     // Deletes every vertex with neighbours that the test condemns; a deletion retests the former neighbours.
     template <typename Condemned>
     void deleteStrandsWhile(Graph::Graph& graph, Condemned const& condemned) const;
@@ -88,10 +75,8 @@ private:
                         Graph::Edge const& edge, unsigned long r) const;
 
     bool splitKinkedStrands;
-    std::unique_ptr<HBondCriterion::HBondCriterion> criterion;
     unsigned long minLadderContacts;
     unsigned long minStrandLength;
-    double maxParallelAngle;
     double maxKinkDistance;
 };
 

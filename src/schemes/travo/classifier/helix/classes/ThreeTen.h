@@ -1,0 +1,27 @@
+#ifndef VARN_SCHEMES_TRAVO_CLASSIFIER_HELIX_CLASSES_THREETEN_H
+#define VARN_SCHEMES_TRAVO_CLASSIFIER_HELIX_CLASSES_THREETEN_H
+
+#include "schemes/travo/classifier/helix/classes/Classes.h"
+
+namespace Schemes::TRAVO::Classifier::Helix::Classes {
+
+// 3-10 helices from normal length-4 turns of class 1, kept off residues of earlier helices, with cap motifs.
+class ThreeTen : public Classes {
+public:
+    ThreeTen();
+
+    void scanForHelices(std::vector<Helix>& helices, AssignedResidues const& assigned, TurnPositions const& positions,
+                        Protein::Chain const& chain) const override;
+    void extendNTerminus(Helix& helix, AssignedResidues const& assigned, TurnPositions const& positions,
+                         Protein::Chain const& chain) const override;
+    void extendCTerminus(Helix& helix, AssignedResidues const& assigned, TurnPositions const& positions,
+                         Protein::Chain const& chain) const override;
+    void checkNCapMotifs(Helix& helix, AssignedResidues const& assigned, TurnPositions const& capPositions,
+                         Protein::Chain const& chain) const override;
+    void checkCCapMotifs(Helix& helix, AssignedResidues const& assigned, TurnPositions const& capPositions,
+                         Protein::Chain const& chain) const override;
+};
+
+} // namespace Schemes::TRAVO::Classifier::Helix::Classes
+
+#endif

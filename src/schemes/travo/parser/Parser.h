@@ -1,0 +1,30 @@
+#ifndef VARN_SCHEMES_TRAVO_PARSER_PARSER_H
+#define VARN_SCHEMES_TRAVO_PARSER_PARSER_H
+
+#include <memory>
+#include <string>
+
+#include "argument/Arguments.h"
+#include "protein/parser/Parser.h"
+#include "workflow/Scheme.h"
+
+namespace Schemes::TRAVO::Parser {
+
+// Reads PDB files and keeps every input line and REMARK block; the writer decides which records give way.
+class Parser : public Workflow::Scheme::Parser {
+public:
+    // Reads --input-hydrogens and --validate-sequence.
+    explicit Parser(Argument::Arguments const& arguments);
+
+    std::unique_ptr<Protein::Protein> parse(std::string const& path) const override;
+
+    // This part's section of the help text.
+    static void usage();
+
+private:
+    std::unique_ptr<Protein::Parser::Parser> parser;
+};
+
+} // namespace Schemes::TRAVO::Parser
+
+#endif
