@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -44,6 +45,20 @@ int openTemporary(std::string const& target, std::string& temporary) {
             fail(error);
         }
     }
+}
+
+// Puts the complete file at temporary in target's place; 0 or the error number. A rename over an existing file
+// makes some file systems (ext4) write the new text out at once, as if it were flushed, which a file that can be
+// made again need not wait for: its two names are exchanged instead, just as atomically, and the old text, now
+// under the temporary name, removed. Where the system cannot exchange names, it is renamed.
+int moveIntoPlace(std::string const& temporary, std::string const& target, bool exchange) {
+#ifdef RENAME_EXCHANGE
+    if (exchange && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(temporary.c_str());
+        return 0;
+    }
+#endif
+    return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -97,6 +112,7 @@ AtomicFile::AtomicFile(std::string const& path) : target(resolveLink(path)), out
         if (fd < 0) fail(errno);
     } else {
         fd = openTemporary(target, temporary);
+        replacing = exists;
         Irreplaceable::Identity const& irreplaceable = Irreplaceable::current;
         flush = exists && irreplaceable.marked && irreplaceable.device == status.st_dev &&
                 irreplaceable.inode == status.st_ino;
@@ -124,7 +140,7 @@ void AtomicFile::commit() {
         fd = -1;
         if (::close(closing) != 0) error = errno;
     }
-    if (error == 0 && !temporary.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error == 0 && !temporary.empty()) error = moveIntoPlace(temporary, target, replacing && !flush);
     if (error != 0) {
         discard();
         fail(error);

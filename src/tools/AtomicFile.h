@@ -75,6 +75,7 @@ private:
     std::string target;
     std::string temporary;
     int fd = -1;
+    bool replacing = false;
     bool flush = false;
     bool committed = false;
     Buffer buffer;
