@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Checks the default turn maps against DSSP on real structures, without the varn program.
+"""Checks the default turn maps against DSSP on real structures, without the varn or travo program.
 
-    python3 bench/turn_classes.py [--maps PREFIX] [--pdb DIR] [--dssp TSV] [--varn DIR] [--jobs N]
+    python3 bench/turn_classes.py [--scheme varn|travo] [--maps PREFIX] [--pdb DIR] [--dssp TSV] [--varn DIR | --travo DIR]
+                                  [--jobs N]
 
 For every ".pdb" file of DIR (default /work/shared/pdb) it reads the first model's backbone, places the amide
-hydrogens, finds the normal, reverse and open turns as the main scheme's turn stage does (except that residues
+hydrogens, finds the normal, reverse and open turns as the turn stage of the scheme does (except that residues
 which the program's reader reads as missing by their name, such as modified residues and caps, count as
 present here), and classifies each
 turn by the nearest neuron of the map of its category and length (maps under PREFIX, default
-data/maps/varn/). With --varn DIR it takes the turns and classes instead from the TURN records of the files
-that varn wrote to DIR. It then compares the classes with the DSSP assignment (TSV with the columns file,
+data/maps/SCHEME/); for travo it drops the turns of the no-type classes as travo's turn filter does. With
+--varn DIR (or --travo DIR) it takes the turns and classes instead from the TURN records of the files that the
+program wrote to DIR. It then compares the classes with the DSSP assignment (TSV with the columns file,
 chain, residue, resname, dssp) and prints the figures. Python 3 standard library only.
 """
 
@@ -242,6 +244,18 @@ def dahiyat(acceptor, acceptor_point, donor):
     return -0.5 >= energy, energy
 
 
+def dssp_bond(acceptor, donor):
+    """travo's hydrogen bond, DSSP's electrostatic energy: (bonded, energy) for acceptor O and donor amide H."""
+    if donor.h is None:
+        return False, 0.0
+    o, c, n, h = acceptor.atoms["O"], acceptor.atoms["C"], donor.atoms["N"], donor.h
+    if not distance(o, n) >= 2.4:
+        return False, 0.0
+    energy = 0.42 * 0.2 * 332.0 * (1.0 / distance(o, n) + 1.0 / distance(c, h) - 1.0 / distance(o, h)
+                                   - 1.0 / distance(c, n))
+    return -0.5 >= energy, energy
+
+
 def regions(chain):
     result, start = [], None
     for index, residue in enumerate(chain):
@@ -282,6 +296,46 @@ def find_turns(chain):
                 if 4.0 <= distance(chain[i].atoms["CA"], chain[i + k].atoms["CA"]) <= 10.0:
                     found[OPEN].append((OPEN, i, i + k, "CA"))
     return found[NORMAL] + sorted(found[REVERSE], key=lambda turn: turn[1:3]) + found[OPEN]
+
+
+def strongest(contacts):
+    """travo's weak-double-bond filter on the contacts of one front residue and category: the strongest one,
+    and those within 0.3 of it when it lies below -2.0; in the order of their back residues."""
+    contacts = sorted(contacts, key=lambda contact: contact[0])
+    kept = contacts[:1]
+    if kept and kept[0][0] < -2.0:
+        for contact in contacts[1:]:
+            if contact[0] - kept[0][0] >= 0.3:
+                break
+            kept.append(contact)
+    return sorted(kept, key=lambda contact: contact[1])
+
+
+def find_turns_travo(chain):
+    """(category, front id, back id, back atom) of every turn of travo's turn stage, normal, reverse, open."""
+    found = ([], [], [])
+    for first, last in regions(chain):
+        for i in range(first, last + 1):
+            cap = min(5, last - i)
+            normal = [(energy, i + k) for k in range(2, cap + 1)
+                      for bonded, energy in [dssp_bond(chain[i], chain[i + k])] if bonded]
+            found[NORMAL].extend((NORMAL, i, back, "H") for _, back in strongest(normal))
+            if i > 0 and not chain[i - 1].missing:
+                reverse = [(energy, i + k) for k in range(1, min(5, last - i - 1) + 1)
+                           for bonded, energy in [dssp_bond(chain[i + k], chain[i])] if bonded]
+                found[REVERSE].extend((REVERSE, i, back, "O") for _, back in strongest(reverse))
+            windows = [(distance(chain[i].atoms["CA"], chain[i + k].atoms["CA"]), i + k) for k in range(3, cap + 1)]
+            windows = [window for window in windows if 4.0 <= window[0] <= 10.0]
+            if windows:
+                found[OPEN].append((OPEN, i, min(windows, key=lambda window: window[0])[1], "CA"))
+    # An open turn inside a normal one that shares its front or back residue goes.
+    last_back, first_front = {}, {}
+    for _, front, back, _ in found[NORMAL]:
+        last_back[front] = max(back, last_back.get(front, back))
+        first_front[back] = min(front, first_front.get(back, front))
+    opens = [turn for turn in found[OPEN] if not (turn[2] <= last_back.get(turn[1], -1)
+                                                  or turn[1] >= first_front.get(turn[2], len(chain)))]
+    return found[NORMAL] + found[REVERSE] + opens
 
 
 def torsion(chain, index, kind):
@@ -390,6 +444,13 @@ def load_map(prefix):
     return names, classes, weights
 
 
+def load_msd(prefix):
+    """The means and standard deviations of a travo map."""
+    with open(prefix + ".msd", encoding="latin-1") as stream:
+        lines = [line.rstrip(" \t\r\n\v\f") for line in stream][:2]
+    return [[float(field) for field in line.split("\t")] for line in lines]
+
+
 def closest(weights, query):
     best, best_distance = 0, sys.float_info.max
     for index, vector in enumerate(weights):
@@ -406,18 +467,19 @@ def closest(weights, query):
 class Conformation:
     """Names a turn's conformation by the region of the nearest basin of each residue."""
 
-    def __init__(self):
+    def __init__(self, scheme):
         self.basins = make_maps.load_basins()
         self.centres = [(basin.region, make_maps.jigsaw(basin.phi) + make_maps.jigsaw(basin.psi))
                         for basin in self.basins.values()]
-        self.maps = make_maps.load_maps(self.basins)
+        self.maps = make_maps.load_maps(self.basins, make_maps.SCHEMES[scheme])
 
     def region(self, phi, psi):
         point = make_maps.jigsaw(phi) + make_maps.jigsaw(psi)
         return min(self.centres, key=lambda centre: sum((a - b) ** 2 for a, b in zip(point, centre[1])))[0]
 
     def rule_class(self, name, angles):
-        """The class that the class table gives the turn's conformation (0 when no named class claims it)."""
+        """The class that the class table gives the turn's conformation (the background class when no other
+        class claims it)."""
         turn_map = self.maps[name]
         outer = turn_map.shape[1]
         omegas = angles[0::3] if outer else angles[2::3]
@@ -425,40 +487,86 @@ class Conformation:
         psis = angles[2::3] if outer else angles[1::3]
         regions_ = tuple(self.region(phi, psi) for phi, psi in zip(pairs, psis))
         cis = tuple(abs(omega) < 90.0 for omega in omegas)
-        return turn_map.region_classes.get((regions_, cis), 0), "".join(regions_)
+        return turn_map.region_classes.get((regions_, cis), turn_map.background), "".join(regions_)
 
 
 # ---------------------------------------------------------------- one file
 
+def varn_features(angles, category, msd):
+    return make_maps.features(angles)
+
+
+def travo_features(angles, category, msd):
+    """Omega shifted, then z-scored with the map's means and standard deviations."""
+    omega = 2 if category == REVERSE else 0
+    shifted = [make_maps.shift_omega(angle) if position % 3 == omega else angle
+               for position, angle in enumerate(angles)]
+    means, deviations = msd
+    return [(value - mean) / deviation for value, mean, deviation in zip(shifted, means, deviations)]
+
+
+class Scheme:
+    """How a scheme finds and classifies its turns, and the classes whose share this script reports."""
+
+    def __init__(self, find, features, msd, reports, helical, no_type):
+        self.find, self.features, self.msd = find, features, msd
+        # (map, class, DSSP code, label) of every class compared with DSSP.
+        self.reports = reports
+        # The classes that the helix stages select as whole helical turns (not the blocking or cap classes).
+        self.helical = helical
+        # By map: the classes whose turns the scheme's turn filter drops.
+        self.no_type = no_type
+
+
+SCHEMES = {
+    "varn": Scheme(find_turns, varn_features, False,
+                   (("normal-5", 1, "H", "right-handed alpha"), ("normal-4", 1, "G", "right-handed 3-10"),
+                    ("normal-6", 2, "I", "pi"), ("open-4", 9, "P", "polyproline II")),
+                   (("normal-3", 1), ("normal-3", 2), ("normal-4", 1), ("normal-4", 3), ("normal-5", 1),
+                    ("normal-5", 9), ("normal-6", 2), ("open-4", 2), ("open-4", 9), ("open-4", 15), ("open-5", 1),
+                    ("open-5", 46), ("open-6", 4)), {}),
+    "travo": Scheme(find_turns_travo, travo_features, True,
+                    (("normal-5", 1, "H", "alpha"), ("normal-4", 1, "G", "3-10"), ("normal-6", 2, "I", "pi"),
+                     ("open-4", 2, "P", "polyproline II")),
+                    (("normal-3", 1), ("normal-4", 1), ("normal-5", 1), ("normal-6", 2)),
+                    {"normal-3": {3}, "normal-4": {7}, "reverse-2": {10}, "reverse-3": {6}, "reverse-4": {19},
+                     "open-4": {0, *range(18, 25)}, "open-5": {0}, "open-6": {0, *range(23, 29)}}),
+}
+
+
 def classify_file(job):
     """Rows (file, chain, map, residue keys, class, class by the class table, regions) of the turns that this
-    script finds, and of those in varn's TURN records when a varn output directory is given."""
-    path, prefix, varn_dir = job
+    script finds, and of those in the program's TURN records when its output directory is given."""
+    path, prefix, output_dir, scheme_name = job
+    scheme = SCHEMES[scheme_name]
     name = os.path.basename(path)
     chains = read_pdb(path)
-    conformation = Conformation()
+    conformation = Conformation(scheme_name)
     maps = {map_name: load_map(prefix + map_name) for map_name in make_maps.MAP_NAMES}
-    own, varn = [], []
+    msds = {map_name: load_msd(prefix + map_name) if scheme.msd else None for map_name in make_maps.MAP_NAMES}
+    own, program = [], []
     for chain_id, chain in sorted(chains.items()):
         keys = [residue.key for residue in chain]
-        for turn in find_turns(chain):
+        for turn in scheme.find(chain):
             category, front, back, _ = turn
             map_name = "%s-%d" % (CATEGORY_NAMES[category], back - front + 1)
             angles = turn_angles(chain, turn)
             _, classes, weights = maps[map_name]
-            got = classes[closest(weights, make_maps.features(angles))]
+            got = classes[closest(weights, scheme.features(angles, category, msds[map_name]))]
+            if got in scheme.no_type.get(map_name, ()):
+                continue
             rule, regions_ = conformation.rule_class(map_name, angles)
             own.append((name, chain_id, map_name, keys[front:back + 1], got, rule, regions_))
-    if varn_dir:
-        for chain_id, front_key, back_key, map_name, got in read_varn_turns(os.path.join(varn_dir, name)):
+    if output_dir:
+        for chain_id, front_key, back_key, map_name, got in read_turn_records(os.path.join(output_dir, name)):
             keys = [residue.key for residue in chains.get(chain_id, [])]
             span = keys[keys.index(front_key):keys.index(back_key) + 1] if front_key in keys and back_key in keys else []
-            varn.append((name, chain_id, map_name, span, got, None, None))
-    return own, varn
+            program.append((name, chain_id, map_name, span, got, None, None))
+    return own, program
 
 
-def read_varn_turns(path):
-    """(chain, front key, back key, map name, class) of every TURN record of a file that varn wrote."""
+def read_turn_records(path):
+    """(chain, front key, back key, map name, class) of every TURN record of a file that varn or travo wrote."""
     turns = []
     with open(path, encoding="latin-1") as pdb:
         for line in pdb:
@@ -501,7 +609,7 @@ def share(hits, total):
     return "%5.1f%% (%d of %d)" % (100.0 * hits / total, hits, total) if total else "    - (0 of 0)"
 
 
-def figures(rows, dssp, out):
+def figures(rows, dssp, out, scheme):
     def line(label, members, wanted):
         print("  %-52s %s" % (label + ":", share(sum(row[4] == wanted for row in members), len(members))), file=out)
 
@@ -523,10 +631,8 @@ def figures(rows, dssp, out):
         print("  %-52s %s" % ("class %d turns whose inner residues are all %s:" % (wanted, code), share(
             sum(all_coded(row, row[3][1:-1], code) for row in hits), len(hits))), file=out)
 
-    report("normal-5", 1, "H", "right-handed alpha")
-    report("normal-4", 1, "G", "right-handed 3-10")
-    report("normal-6", 2, "I", "pi")
-    report("open-4", 9, "P", "polyproline II")
+    for map_name, wanted, code, label in scheme.reports:
+        report(map_name, wanted, code, label)
     far = [row for row in rows if row[2] == "normal-5"]
     far = [row for row in far if (lambda codes: codes is not None and not set(codes) & HELIX_CODES)(dssp.around(row, 3))]
     print("normal-5 class 1 far from helices, share of the turns in the class:", file=out)
@@ -535,16 +641,10 @@ def figures(rows, dssp, out):
         line("  of these, with an inner residue not right-handed", [row for row in far if row[6] != "AAA"], 1)
 
 
-# The classes that the helix stages select as whole helical turns (not the blocking classes).
-HELICAL_CLASSES = (("normal-3", 1), ("normal-3", 2), ("normal-4", 1), ("normal-4", 3), ("normal-5", 1),
-                   ("normal-5", 9), ("normal-6", 2), ("open-4", 2), ("open-4", 9), ("open-4", 15), ("open-5", 1),
-                   ("open-5", 46), ("open-6", 4))
-
-
-def strays(rows, out):
+def strays(rows, out, scheme):
     """Turns in a helical class whose conformation the class table puts elsewhere."""
     print("turns of the helical classes whose conformation belongs to another class:", file=out)
-    for map_name, index in HELICAL_CLASSES:
+    for map_name, index in scheme.helical:
         members = [row for row in rows if row[2] == map_name and row[4] == index]
         print("  %-9s %2d %s" % (map_name, index, share(sum(row[5] != index for row in members), len(members))), file=out)
 
@@ -557,39 +657,43 @@ def agreement(rows, out):
         print("  %-9s %s" % (map_name, share(sum(row[4] == row[5] for row in selected), len(selected))), file=out)
 
 
-def compare(own, varn, out):
-    """Turns and classes of this script against varn's TURN records."""
+def compare(own, program, out, program_name):
+    """Turns and classes of this script against the program's TURN records."""
     mine = {(row[0], row[1], row[2], tuple(row[3])): row[4] for row in own}
-    theirs = {(row[0], row[1], row[2], tuple(row[3])): row[4] for row in varn}
+    theirs = {(row[0], row[1], row[2], tuple(row[3])): row[4] for row in program}
     common = mine.keys() & theirs.keys()
-    print("varn TURN records: %d; turns found here: %d; in both: %d; same class: %s" % (
-        len(theirs), len(mine), len(common), share(sum(mine[key] == theirs[key] for key in common), len(common))),
-        file=out)
+    print("%s TURN records: %d; turns found here: %d; in both: %d; same class: %s" % (
+        program_name, len(theirs), len(mine), len(common),
+        share(sum(mine[key] == theirs[key] for key in common), len(common))), file=out)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    parser.add_argument("--maps", default=os.path.join(root, "data", "maps", "varn") + "/", help="map path prefix")
+    parser.add_argument("--scheme", choices=sorted(SCHEMES), default="varn", help="whose turns and maps to check")
+    parser.add_argument("--maps", help="map path prefix (default data/maps/SCHEME/)")
     parser.add_argument("--pdb", default="/work/shared/pdb", help="directory of the input structures")
     parser.add_argument("--dssp", default="/work/shared/pdb/dssp/assignments.tsv", help="DSSP reference table")
-    parser.add_argument("--varn", help="directory of varn's output files: compare and report its TURN records too")
+    parser.add_argument("--varn", "--travo", dest="output",
+                        help="directory of the program's output files: compare and report its TURN records too")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     args = parser.parse_args()
+    scheme = SCHEMES[args.scheme]
+    maps = args.maps or os.path.join(root, "data", "maps", args.scheme) + "/"
     paths = sorted(os.path.join(args.pdb, name) for name in os.listdir(args.pdb) if name.endswith(".pdb"))
     dssp = Dssp(args.dssp)
     with ProcessPoolExecutor(args.jobs) as pool:
-        results = list(pool.map(classify_file, [(path, args.maps, args.varn) for path in paths]))
+        results = list(pool.map(classify_file, [(path, maps, args.output, args.scheme) for path in paths]))
     own = [row for rows, _ in results for row in rows]
-    print("Turns found and classified here: %d in %d files" % (len(own), len(paths)))
-    figures(own, dssp, sys.stdout)
-    strays(own, sys.stdout)
+    print("Turns of %s found and classified here: %d in %d files" % (args.scheme, len(own), len(paths)))
+    figures(own, dssp, sys.stdout, scheme)
+    strays(own, sys.stdout, scheme)
     agreement(own, sys.stdout)
-    if args.varn:
-        varn = [row for _, rows in results for row in rows]
-        print("\nTurns of varn's TURN records:")
-        figures(varn, dssp, sys.stdout)
-        compare(own, varn, sys.stdout)
+    if args.output:
+        program = [row for _, rows in results for row in rows]
+        print("\nTurns of %s's TURN records:" % args.scheme)
+        figures(program, dssp, sys.stdout, scheme)
+        compare(own, program, sys.stdout, args.scheme)
 
 
 if __name__ == "__main__":

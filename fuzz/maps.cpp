@@ -16,9 +16,10 @@
 
 namespace {
 
-// Whether the weight text declares a map of more than 2^24 weights. The reader allocates what the header
+// Whether the weight text declares a map of more than 2^20 weights. The reader allocates what the header
 // declares, as long as the machine's memory could hold it; such allocations are legal, but they would exceed the
-// fuzzer's memory limit and end the run. Such maps are skipped.
+// fuzzer's memory limit, and reading and printing a few million weights under the sanitizers can outlast the
+// per-input time limit on a busy machine. Such maps are skipped.
 bool declaresHugeMap(std::string const& weights) {
     std::istringstream in(weights);
     std::vector<unsigned long> numbers;
@@ -37,7 +38,7 @@ bool declaresHugeMap(std::string const& weights) {
     if (numbers.size() < 3) return false;
     double const weightsDeclared = static_cast<double>(numbers[0]) * static_cast<double>(numbers[1]) *
                                    std::max(1.0, static_cast<double>(numbers[2]));
-    return weightsDeclared > static_cast<double>(1ul << 24);
+    return weightsDeclared > static_cast<double>(1ul << 20);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A PDB file through the main scheme: parsed, classified by every stage and written back, with one of several
-// flag sets and one of the sheet stages chosen by the first byte.
+// flag sets and one of the sheet stages chosen by the first byte. The input and the output are then read again
+// with the read-back of HELIX, SHEET and TURN records on, which no scheme switches on.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -12,8 +13,10 @@
 
 #include "FuzzSupport.h"
 #include "argument/Arguments.h"
+#include "criteria/HAtomCriterion.h"
 #include "criteria/HBondCriterion.h"
 #include "protein/Protein.h"
+#include "protein/parser/PDB.h"
 #include "schemes/varn/Scheme.h"
 #include "schemes/varn/classifier/Classifier.h"
 #include "schemes/varn/classifier/sheet/linked/Classifier.h"
@@ -81,12 +84,21 @@ std::vector<Pipeline> const& pipelines() {
     return all;
 }
 
+Protein::Parser::PDB const& readBack() {
+    using Protein::Parser::PDB;
+    static PDB const reader(false, false, true, false, std::make_unique<HAtomCriterion::McDonald>(4.0),
+                            PDB::dropLinePrefixesDefault, PDB::dropRemarkLineNumbersDefault,
+                            PDB::noHydrogenResidueNamesDefault, PDB::setToMissingResidueNamesDefault);
+    return reader;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::silenceStreams();
     pipelines();
     sheetStages();
+    readBack();
     return 0;
 }
 
@@ -111,6 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
         }
     } catch (std::exception const&) {
         // Reported per file by the program; only crashes and undefined behaviour matter here.
+    }
+    for (std::string const* path : {&inputPath(), &outputPath()}) {
+        try {
+            readBack().parse(*path);
+        } catch (std::exception const&) {
+        }
     }
     // The turn stage appends to its report; keep it from growing over the run.
     ::unlink((Fuzz::scratchDirectory() + "alpha-sheets.txt").c_str());

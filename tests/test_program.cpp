@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -39,27 +41,73 @@ TEST(Program, DirectoryRunWithOneAndEightThreads) {
     for (auto name : {"a.pdb", "B.pdb", ".pdb", "c.PDB", "d.pdb.bak"}) dir.write(std::string("in/") + name, structure);
 
     std::string const maps = VARN_SOURCE_DIR "/data/maps/varn/";
-    Outcome const single = runVarn({"-e", maps, in, out1, "1"});
+    Outcome const single = runVarn({"--write-pymol", "--write-chimera", "-e", maps, in, out1, "1"});
     EXPECT_EQ(single.status, 0);
     EXPECT_EQ(single.err, "");
     std::string const closing = "\n\nFinished after 000:00:00:0";
     std::string const expected = "Initializing\n\nClassifying (2)\n" + bar("0", 0) + bar("50", 25) + bar("100", 50);
     EXPECT_EQ(single.out.substr(0, expected.size() + closing.size()), expected + closing);
 
-    Outcome const parallel = runVarn({"-e", maps, in, out8, "8"});
+    Outcome const parallel = runVarn({"--write-pymol", "--write-chimera", "-e", maps, in, out8, "8"});
     EXPECT_EQ(parallel.status, 0);
     EXPECT_EQ(parallel.err, "");
-    for (auto name : {"a.pdb", "B.pdb"}) {
+    for (auto name : {"a.pdb", "B.pdb", "a.py", "B.py", "a.cmd", "B.cmd"}) {
         ASSERT_TRUE(std::filesystem::exists(out1 + name)) << name;
         EXPECT_EQ(readFile(out8 + name), readFile(out1 + name)) << name;
     }
-    // One result per listed input, and nothing else but the turn stage's report.
+    // One result and its two scripts per listed input, and nothing else but the turn stage's report.
     for (std::string const& out : {out1, out8}) {
         std::set<std::string> names;
         for (auto const& entry : std::filesystem::directory_iterator(out)) names.insert(entry.path().filename());
         names.erase("alpha-sheets.txt");
-        EXPECT_EQ(names, (std::set<std::string>{"B.pdb", "a.pdb"}));
+        EXPECT_EQ(names, (std::set<std::string>{"B.pdb", "a.pdb", "B.py", "a.py", "B.cmd", "a.cmd"}));
     }
+}
+
+// Scripts sit beside an output of any name and never replace it, nor the input it replaces in a one-path run.
+TEST(Program, ScriptsBesideOutputsOfAnyName) {
+    TempDir const dir;
+    std::string const structure = readFile(VARN_TEST_DATA "/1a1h_A01.pdb");
+    std::string const maps = VARN_SOURCE_DIR "/data/maps/varn/";
+    Outcome const named = runVarn({"--write-pymol", "--write-chimera", "-e", maps, dir.write("in.pdb", structure),
+                                   dir.str() + "result", "1"});
+    EXPECT_EQ(named.err, "");
+    Outcome const inPlace = runVarn({"--write-chimera", "-e", maps, dir.write("x.cmd", structure), "1"});
+    EXPECT_EQ(inPlace.err, "");
+    std::set<std::string> names = dir.entries();
+    names.erase("alpha-sheets.txt");
+    EXPECT_EQ(names, (std::set<std::string>{"in.pdb", "result", "result.py", "result.cmd", "x.cmd", "x.cmd.cmd"}));
+    EXPECT_EQ(readFile(dir.file("x.cmd")), readFile(dir.file("result")));
+    EXPECT_EQ(splitLines(readFile(dir.file("result.py")))[7], "cmd.load(\"result\", \"in_\")");
+}
+
+// An input named like a script of its output is never replaced by that script.
+TEST(Program, ScriptsNeverReplaceTheInput) {
+    TempDir const dir;
+    std::string const structure = readFile(VARN_TEST_DATA "/1a1h_A01.pdb");
+    for (auto const& [flag, name] : {std::pair<char const*, char const*>{"--write-pymol", "x.py"},
+                                     std::pair<char const*, char const*>{"--write-chimera", "x.cmd"}}) {
+        std::string const input = dir.write(name, structure);
+        Outcome const run =
+            runVarn({flag, "-e", VARN_SOURCE_DIR "/data/maps/varn/", input, dir.file("x.pdb"), "1"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "Error writing protein file " + input + ": The script would replace the input file\n");
+        EXPECT_EQ(readFile(input), structure);
+        EXPECT_NE(readFile(dir.file("x.pdb")).find("HELIX    1"), std::string::npos);
+        std::filesystem::remove(input);
+    }
+}
+
+// A script that cannot be written is reported with its own path and reason; the structure's output stays.
+TEST(Program, UnwritableScriptIsReportedAndTheOutputStays) {
+    TempDir const dir;
+    std::string const input = dir.write("in.pdb", readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
+    std::filesystem::create_directory(dir.file("out.py"));
+    Outcome const run =
+        runVarn({"--write-pymol", "-e", VARN_SOURCE_DIR "/data/maps/varn/", input, dir.file("out.pdb"), "1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Error writing protein file " + dir.file("out.py") + ": " + std::strerror(EISDIR) + "\n");
+    EXPECT_NE(readFile(dir.file("out.pdb")).find("HELIX    1"), std::string::npos);
 }
 
 namespace {

@@ -2,7 +2,9 @@
 // REMARK 700 left as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <pthread.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,5 +82,47 @@ INSTANTIATE_TEST_SUITE_P(
         std::string const file = std::get<1>(info.param).file;
         return std::string(std::get<0>(info.param).name) + "_" + file.substr(0, file.find('.'));
     });
+
+// A meander of many antiparallel strands makes a sheet, and a strand tree, as deep as the chain is long; both
+// stages walk them with a stack of their own, so a thread with a small stack is enough.
+TEST(AlternativeSheetStagesDeep, LongMeanderOnASmallStack) {
+    static int const strands = 4000;
+    struct Run {
+        std::vector<std::vector<std::string>> sheets; // per stage
+        bool failed = false;
+    } run;
+    auto const body = [](void* argument) -> void* {
+        Run& r = *static_cast<Run*>(argument);
+        try {
+            for (StageCase const& stage : stages) {
+                SheetGeometry g;
+                for (int k = 0; k < strands; ++k) {
+                    if (k % 2 == 0)
+                        g.strand(k, 0.0, +1, 6, +1).loop(2, k, 6 * SheetGeometry::rise, +1);
+                    else
+                        g.strand(k, 5 * SheetGeometry::rise, -1, 6, +1).loop(2, k, -SheetGeometry::rise, -1);
+                }
+                stage.make()->classify(g.getProtein());
+                r.sheets.push_back(describe(g.getChain()));
+            }
+        } catch (...) {
+            r.failed = true;
+        }
+        return nullptr;
+    };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 128 * 1024);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, &run), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    ASSERT_FALSE(run.failed);
+    ASSERT_EQ(run.sheets.size(), 2u);
+    ASSERT_EQ(run.sheets[0].size(), 1u); // Linked: one sheet of every strand
+    EXPECT_EQ(std::count(run.sheets[0][0].begin(), run.sheets[0][0].end(), '|'), strands - 1);
+    // Stranded: the first strand and its child; the later generations stay out of the sheet.
+    EXPECT_EQ(run.sheets[1], std::vector<std::string>{"0-4 | 8-13 O13 H0 -1"});
+}
 
 } // namespace

@@ -66,6 +66,32 @@ INSTANTIATE_TEST_SUITE_P(
                     StageCase{"LonePair", lonePair, {}}),
     [](testing::TestParamInfo<StageCase> const& info) { return std::string(info.param.name); });
 
+// A lone bond makes a child of one bond, discarded; the bond stays recorded on the parent and out of the pool.
+TEST(StrandedTrees, ChildrenWithTooFewBondsAreDiscarded) {
+    SheetGeometry g = hairpin();
+    Schemes::VARN::Classifier::Sheet::Queued::HydrogenContacts bonds;
+    for (auto const& [d, a] : std::vector<std::pair<unsigned long, unsigned long>>{
+             {0, 13}, {13, 0}, {2, 11}, {11, 2}, {1, 12}})
+        bonds.addContact(d, a);
+    Fingerprint::Fingerprint<bool> seeds(g.getChain().size());
+    Trees trees;
+    unsigned long serial = 0;
+    makeClassifier().addSheets(trees, seeds, bonds, g.getChain(), serial);
+    EXPECT_TRUE(bonds.isEmpty());
+    ASSERT_EQ(trees.size(), 1u);
+    Strand const& top = *trees.begin()->second;
+    ASSERT_EQ(top.getChildren().size(), 1u);
+    EXPECT_EQ(top.getChildren().begin()->second->countHydrogenBonds(), 4u);
+    EXPECT_EQ(top.countHydrogenBonds(1), 1u);
+    EXPECT_EQ(top.getBackResidueId(), 2u);
+
+    // With nothing but the lone bond the root keeps no child and is not kept either.
+    bonds.addContact(1, 12);
+    Trees none;
+    makeClassifier().addSheets(none, seeds, bonds, g.getChain(), serial);
+    EXPECT_TRUE(none.empty());
+}
+
 using Range = std::pair<unsigned long, unsigned long>;
 
 // A child of parent whose residues front and back bond to the parent's residues p and p + 2.

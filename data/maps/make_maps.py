@@ -7,9 +7,9 @@ and for travo a ".msd" file beside each.
 SCHEME is varn or travo; without it both sets are written. OUTPUT_DIR defaults to data/maps/SCHEME/ beside this
 script. The maps are built from tables beside this script: basins.tsv (backbone conformations) and, per scheme,
 a class table (classes.tsv for varn, classes-travo.tsv for travo: the classes of every map, each with the
-conformations of its prototype neurons). Every prototype becomes one neuron (for travo, one per side of the
-+-180 seam that its angles lie near), in class order; the output is the same byte for byte on every run.
-Python 3 standard library only.
+conformations of its prototype neurons). Every prototype becomes one neuron (for travo, one per combination of
+sides of the +-180 seam for its psi angles near it), in class order; the output is the same byte for byte on
+every run. Python 3 standard library only.
 """
 
 import itertools
@@ -148,7 +148,7 @@ class TurnMap:
         backgrounds = [index for index, class_name in named.items() if class_name in BACKGROUND_NAMES]
         if len(backgrounds) != 1:
             raise ValueError("%s: %d background classes instead of one" % (name, len(backgrounds)))
-        background = backgrounds[0]
+        background = self.background = backgrounds[0]
         self.class_names = [named.get(index, "unused") for index in range(max(named) + 1)]
         for class_name in self.class_names:
             if not class_name or any(char.isspace() for char in class_name) or "%" in class_name:
@@ -208,7 +208,7 @@ class Varn:
         return [features(run)]
 
     @staticmethod
-    def extra_files(turn_map, feature_count):
+    def extra_files(feature_count):
         return []
 
 
@@ -226,7 +226,7 @@ class Travo:
         return [list(vector) for vector in itertools.product(*sides)]
 
     @staticmethod
-    def extra_files(turn_map, feature_count):
+    def extra_files(feature_count):
         return [(".msd", ["\t".join(["0.0"] * feature_count), "\t".join(["1.0"] * feature_count)])]
 
 
@@ -252,7 +252,7 @@ def write_map(directory, turn_map, basins, scheme):
     mask = ["%% %d" % len(neurons)]
     mask += ["%%%d\t%s" % (index, name) for index, name in enumerate(turn_map.class_names)]
     mask += ["%d\t%d" % (neuron, index) for neuron, (index, _) in enumerate(neurons)]
-    files = [(".wts", weights), (".cmx", mask)] + scheme.extra_files(turn_map, feature_count)
+    files = [(".wts", weights), (".cmx", mask)] + scheme.extra_files(feature_count)
     for extension, lines in files:
         with open(os.path.join(directory, turn_map.name + extension), "w", encoding="ascii", newline="\n") as out:
             out.write("\n".join(lines) + "\n")

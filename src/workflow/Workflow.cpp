@@ -11,6 +11,7 @@
 
 #include "tools/AtomicFile.h"
 #include "tools/File.h"
+#include "tools/FileError.h"
 
 namespace Workflow {
 
@@ -174,6 +175,8 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
         // Earlier outputs can be made again, the input cannot: only a result that replaces it waits for the disk.
         Tools::AtomicFile::Irreplaceable const input(inputPath);
         writer.write(outputPath, *protein);
+    } catch (Tools::FileError const& e) {
+        reportFailure("Error writing protein file ", e.getPath(), e.what());
     } catch (std::exception const& e) {
         reportFailure("Error writing protein file ", outputPath, e.what());
     }

@@ -3,13 +3,16 @@
 #include <iostream>
 
 #include "protein/writer/PDB.h"
+#include "schemes/varn/writer/Chimera.h"
+#include "schemes/varn/writer/PyMOL.h"
 
 namespace Schemes::VARN::Writer {
 
 Writer::Writer(Argument::Arguments const& arguments) {
     writers.push_back(std::make_unique<Protein::Writer::PDB>(arguments.hasFlag("write-hydrogens"),
                                                              !arguments.hasFlag("write-sse-only"), true, true, true));
-    // The script writers (--write-chimera, then --write-pymol) join after the PDB writer once they exist.
+    if (arguments.hasFlag("write-chimera")) writers.push_back(std::make_unique<Chimera>());
+    if (arguments.hasFlag("write-pymol")) writers.push_back(std::make_unique<PyMOL>());
 }
 
 void Writer::write(std::string const& path, Protein::Protein const& protein) const {

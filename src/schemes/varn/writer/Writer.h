@@ -11,10 +11,11 @@
 
 namespace Schemes::VARN::Writer {
 
-// Writes the PDB result with fresh HELIX, SHEET and TURN records in place of the input ones.
+// Writes the PDB result with fresh HELIX, SHEET and TURN records in place of the input ones, then the Chimera and
+// PyMOL scripts beside it when asked for.
 class Writer : public Workflow::Scheme::Writer {
 public:
-    // Reads --write-hydrogens and --write-sse-only.
+    // Reads --write-hydrogens, --write-sse-only, --write-chimera and --write-pymol.
     explicit Writer(Argument::Arguments const& arguments);
 
     // Runs every writer in order on the same path; a failure stops the rest.

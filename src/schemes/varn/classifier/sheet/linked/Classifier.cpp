@@ -17,7 +17,7 @@ void Classifier::classify(Protein::Chain& chain) const {
     Ranges ranges;
     determineStrandHydrogenAtomContacts(contacts, ranges, seeds, bonds, chain);
     Fingerprint::Fingerprint<bool> blocked(chain.size());
-    blockShortTurns(blocked, chain);
+    createMergeBlockingFingerprint(blocked, chain);
     mergeStrandRanges(ranges, blocked);
     shrinkStrandRanges(ranges, contacts);
     Graph graph;

@@ -75,7 +75,7 @@ void Classifier::classifyStrands(Graph::Graph& graph, HydrogenContacts& contacts
 
 void Classifier::createMergeBlockingFingerprint(Fingerprint::Fingerprint<bool>& blocked,
                                                 Protein::Chain const& chain) const {
-    blockShortTurns(blocked, chain);
+    Ladders::createMergeBlockingFingerprint(blocked, chain);
     for (auto const& residue : chain.getResidues())
         if (residue->isMissing()) blocked.set(residue->getResidueId());
 }

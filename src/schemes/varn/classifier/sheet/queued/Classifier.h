@@ -47,7 +47,9 @@ public:
     void classifyStrands(Graph::Graph& graph, HydrogenContacts& contacts, Protein::Chain const& chain) const;
 
     // Clean-up
-    void createMergeBlockingFingerprint(Fingerprint::Fingerprint<bool>& blocked, Protein::Chain const& chain) const;
+    // Missing residues block as well.
+    void createMergeBlockingFingerprint(Fingerprint::Fingerprint<bool>& blocked,
+                                        Protein::Chain const& chain) const override;
     void deleteEntirelyBlockedStrands(Graph::Graph& graph, Fingerprint::Fingerprint<bool> const& blocked,
                                       Protein::Chain const& chain) const;
     void mergeStrands(Graph::Graph& graph, Fingerprint::Fingerprint<bool> const& blocked,

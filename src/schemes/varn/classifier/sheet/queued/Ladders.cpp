@@ -138,7 +138,7 @@ void Ladders::createSeedFingerprint(Fingerprint::Fingerprint<bool>& seeds, Prote
         if (residue->isMissing() || !residue->hasValidBackbone()) seeds.set(residue->getResidueId());
 }
 
-void Ladders::blockShortTurns(Fingerprint::Fingerprint<bool>& blocked, Protein::Chain const& chain) const {
+void Ladders::createMergeBlockingFingerprint(Fingerprint::Fingerprint<bool>& blocked, Protein::Chain const& chain) const {
     for (auto const& turn : chain.getTurns()) {
         if (turn->getCategory() > Protein::REVERSE || turn->length() > 4) continue;
         for (unsigned long r = turn->getFrontResidue().getResidueId(); r <= turn->getBackResidue().getResidueId(); ++r)

@@ -38,8 +38,10 @@ public:
 
     // Sets the residues that seed no ladder: inside normal and reverse turns, missing or without a valid backbone.
     void createSeedFingerprint(Fingerprint::Fingerprint<bool>& seeds, Protein::Chain const& chain) const;
-    // Sets the residues of normal and reverse turns of at most four residues.
-    void blockShortTurns(Fingerprint::Fingerprint<bool>& blocked, Protein::Chain const& chain) const;
+    // Sets the residues through which strands do not merge: those of normal and reverse turns of at most four
+    // residues.
+    virtual void createMergeBlockingFingerprint(Fingerprint::Fingerprint<bool>& blocked,
+                                                Protein::Chain const& chain) const;
     // True also for an empty range (front > back).
     bool isEntirelyBlocked(Range const& range, Fingerprint::Fingerprint<bool> const& blocked) const;
     // Whether a strand ending at back and one starting at front join: always when they overlap or share a residue,

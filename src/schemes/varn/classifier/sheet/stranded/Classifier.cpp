@@ -131,7 +131,7 @@ void Classifier::getStrandVector(std::vector<Strand*>& strands, Trees const& tre
 
 void Classifier::getSortedStrandVector(std::vector<Strand*>& strands, Trees const& trees) const {
     getStrandVector(strands, trees);
-    std::stable_sort(strands.begin(), strands.end(), [](Strand const* a, Strand const* b) { return *a < *b; });
+    std::stable_sort(strands.begin(), strands.end(), dePoint);
 }
 
 void Classifier::mergeStrands(Trees& trees, Protein::Chain const& chain) const {
@@ -139,7 +139,7 @@ void Classifier::mergeStrands(Trees& trees, Protein::Chain const& chain) const {
     getSortedStrandVector(strands, trees);
     if (trees.size() < 2 || strands.size() < 2) return;
     Fingerprint::Fingerprint<bool> blocked(chain.size());
-    blockShortTurns(blocked, chain);
+    createMergeBlockingFingerprint(blocked, chain);
     // One pass: the survivor of a merge meets the next strand with its widened extent.
     for (std::size_t k = 0; k + 1 < strands.size(); ++k) {
         unsigned long const back = strands[k]->getBackResidueId();

@@ -40,7 +40,8 @@ public:
     void addToStrandCoverageFingerprint(Coverage& coverage, Strand& strand) const;
     // Each tree in order, every strand before its children.
     void getStrandVector(std::vector<Strand*>& strands, Trees const& trees) const;
-    // Sorted by front, ties kept in tree order.
+    static bool dePoint(Strand const* a, Strand const* b) { return *a < *b; }
+    // Sorted by dePoint, ties kept in tree order.
     void getSortedStrandVector(std::vector<Strand*>& strands, Trees const& trees) const;
     void mergeStrands(Trees& trees, Protein::Chain const& chain) const;
     void shrinkStrands(Trees const& trees) const;

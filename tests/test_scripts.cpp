@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Lines.h"
+#include "TestSupport.h"
+#include "protein/Protein.h"
+#include "schemes/varn/writer/Chimera.h"
+#include "schemes/varn/writer/PyMOL.h"
+#include "tools/FileError.h"
+
+namespace {
+
+using Schemes::VARN::Writer::Chimera;
+using Schemes::VARN::Writer::PyMOL;
+
+void addResidues(Protein::Chain& chain, std::vector<std::pair<int, char>> const& keys) {
+    for (auto const& [number, insertion] : keys) {
+        Protein::Residue& residue = chain.addResidue("ALA", number, insertion);
+        for (char const* atom : {"N", "CA", "C", "O"}) residue.addAtom(0.0, 0.0, 0.0, atom, 20.0);
+    }
+}
+
+// Chain A: negative numbers and an insertion code; a pi helix listed first, an alpha helix with two kinks, helices
+// of class 0 and 2, a strand without kinks and one whose two kinks overlap. Chain blank: a 3-10 helix kinked at
+// its front residue.
+std::unique_ptr<Protein::Protein> fixture(std::string const& id = "1tst") {
+    auto protein = std::make_unique<Protein::Protein>(id);
+    Protein::Chain& a = protein->addChain('A');
+    std::vector<std::pair<int, char>> keys{{-2, ' '}, {-1, ' '}, {0, ' '}, {1, ' '}, {1, 'A'}};
+    for (int number = 2; number <= 16; ++number) keys.push_back({number, ' '});
+    addResidues(a, keys);
+    auto const& ra = a.getResidues();
+    a.addHelix(15, 17, 3, 1.0, "");
+    Protein::Helix& alpha = a.addHelix(0, 9, 1, 1.0, "");
+    alpha.addKink(*ra[2], *ra[3], 11, "");
+    alpha.addKink(*ra[6], *ra[6], 11, "");
+    a.addHelix(11, 13, 0, 1.0, "");
+    a.addHelix(18, 19, 2, 1.0, "");
+    a.addStrand(2, 5, 0, 1.0, "");
+    Protein::Strand& strand = a.addStrand(10, 16, 0, 1.0, "");
+    strand.addKink(*ra[11], *ra[13], 0, "");
+    strand.addKink(*ra[12], *ra[12], 0, "");
+    Protein::Chain& blank = protein->addChain(' ');
+    addResidues(blank, {{1, ' '}, {2, ' '}, {3, ' '}, {4, ' '}});
+    blank.addHelix(0, 3, 5, 1.0, "").addKink(*blank.getResidues()[0], *blank.getResidues()[1], 55, "");
+    return protein;
+}
+
+struct Golden {
+    char const* name;
+    bool chimera;
+    char const* script;
+    char const* reference;
+};
+
+class ScriptGolden : public ::testing::TestWithParam<Golden> {};
+
+TEST_P(ScriptGolden, WholeScript) {
+    Golden const& g = GetParam();
+    TempDir const dir;
+    std::unique_ptr<PyMOL> const writer = g.chimera ? std::make_unique<Chimera>() : std::make_unique<PyMOL>();
+    writer->write(dir.str() + "out.pdb", *fixture());
+    expectSameLines(splitLines(readFile(dir.str() + g.script)),
+                    splitLines(readFile(VARN_TEST_DATA "/golden/" + std::string(g.reference))));
+    EXPECT_EQ(dir.entries(), std::set<std::string>{g.script});
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptGolden,
+                         ::testing::Values(Golden{"PyMOL", false, "out.py", "scripts.py"},
+                                           Golden{"Chimera", true, "out.cmd", "scripts.cmd"}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST(Scripts, WithoutElementsOnlyHeaderAndFooter) {
+    TempDir const dir;
+    Protein::Protein protein("1abc");
+    addResidues(protein.addChain('A'), {{1, ' '}, {2, ' '}});
+    PyMOL().write(dir.str() + "out.pdb", protein);
+    Chimera().write(dir.str() + "out.pdb", protein);
+    std::vector<std::string> const py = splitLines(readFile(dir.str() + "out.py"));
+    std::vector<std::string> const cmd = splitLines(readFile(dir.str() + "out.cmd"));
+    ASSERT_EQ(py.size(), 29u);
+    EXPECT_EQ(py[28], "cmd.zoom(\"all\")");
+    EXPECT_EQ(py[27], "cmd.color(\"col-strands\", \"ss s & /1abc////\")");
+    ASSERT_EQ(cmd.size(), 19u);
+    EXPECT_EQ(cmd[18], "color col-helices,r helix;color col-strands,r strand;");
+}
+
+// The script sits beside the output: a ".pdb" ending gives way to the extension, any other name keeps its ending.
+TEST(Scripts, PathBesideTheOutputAndNeverOverIt) {
+    struct Case {
+        char const* output;
+        char const* pymol;
+        char const* chimera;
+    };
+    for (Case const& c : std::vector<Case>{{"out.pdb", "out.py", "out.cmd"},
+                                           {"out", "out.py", "out.cmd"},
+                                           {"x.cmd", "x.cmd.py", "x.cmd.cmd"},
+                                           {"x.py", "x.py.py", "x.py.cmd"},
+                                           {"a.pdb.pdb", "a.pdb.py", "a.pdb.cmd"},
+                                           {"o", "o.py", "o.cmd"}}) {
+        TempDir const dir;
+        std::string const output = dir.write(c.output, "output\n");
+        PyMOL().write(output, *fixture());
+        Chimera().write(output, *fixture());
+        EXPECT_EQ(readFile(output), "output\n") << c.output;
+        EXPECT_EQ(dir.entries(), (std::set<std::string>{c.output, c.pymol, c.chimera})) << c.output;
+        EXPECT_EQ(splitLines(readFile(dir.file(c.chimera)))[0], "open " + std::string(c.output) + ";");
+    }
+}
+
+// Anything in a file name or protein id that could end a Python string, or that PyMOL rewrites in an object
+// name, is escaped or replaced on both sides of the load; a name like a selection keyword gets "_" as PyMOL's does.
+TEST(Scripts, FileNamesAndIdsCannotEndTheirLiterals) {
+    struct Case {
+        char const* id;
+        char const* file;
+        char const* load;
+    };
+    for (Case const& c : std::vector<Case>{
+             {"1abc", "out.pdb", "cmd.load(\"out.pdb\", \"1abc\")"},
+             {"all", "a\"b\\c\nd.pdb", "cmd.load(\"a\\\"b\\\\c\\x0ad.pdb\", \"all_\")"},
+             {"my protein(2)", "my out.pdb", "cmd.load(\"my out.pdb\", \"my_protein_2_\")"},
+             {"1abc.x-y", "out.pdb", "cmd.load(\"out.pdb\", \"1abc.x-y\")"},
+             {"", "out.pdb", "cmd.load(\"out.pdb\", \"_\")"}}) {
+        TempDir const dir;
+        std::string const output = dir.str() + c.file;
+        PyMOL().write(output, *fixture(c.id));
+        std::string const script = readFile(output.substr(0, output.size() - 4) + ".py");
+        EXPECT_NE(script.find("\n" + std::string(c.load) + "\n"), std::string::npos) << script;
+        std::string const object = std::string(c.load).substr(std::string(c.load).rfind(", \"") + 3);
+        EXPECT_NE(script.find("\"/" + object.substr(0, object.size() - 2) + "//A/"), std::string::npos) << c.id;
+    }
+}
+
+// A Chimera command ends at a semicolon or a line end, so such a name is refused; a blank is quoted.
+TEST(Scripts, ChimeraRefusesNamesItsCommandsCannotHold) {
+    for (char const* name : {"a;b.pdb", "a\"b.pdb", "a\nb.pdb", "a\tb.pdb"}) {
+        TempDir const dir;
+        std::string const output = dir.str() + name;
+        std::string const script = output.substr(0, output.size() - 4) + ".cmd";
+        try {
+            Chimera().write(output, *fixture());
+            ADD_FAILURE() << "no error for " << name;
+        } catch (Tools::FileError const& e) {
+            EXPECT_EQ(e.getPath(), script);
+            EXPECT_EQ(std::string(e.what()), "the file name holds a double quote, a semicolon or a control character, "
+                                             "which a Chimera command cannot take");
+        }
+        EXPECT_TRUE(dir.entries().empty()) << name;
+    }
+    TempDir const dir;
+    Chimera().write(dir.str() + "my out.pdb", *fixture());
+    EXPECT_EQ(splitLines(readFile(dir.str() + "my out.cmd"))[0], "open \"my out.pdb\";");
+}
+
+// A script that cannot be written names itself and the system's reason; an existing one stays as it was.
+TEST(Scripts, WriteFailureNamesTheScript) {
+    TempDir const dir;
+    std::filesystem::create_directory(dir.file("out.py"));
+    try {
+        PyMOL().write(dir.str() + "out.pdb", *fixture());
+        ADD_FAILURE() << "no error";
+    } catch (Tools::FileError const& e) {
+        EXPECT_EQ(e.getPath(), dir.str() + "out.py");
+        EXPECT_EQ(std::string(e.what()), std::strerror(EISDIR));
+    }
+    std::string const old = dir.write("out.cmd", "previous\n");
+    auto protein = fixture();
+    Protein::Chain& a = protein->getChain('A');
+    // A kink whose residue lies outside the chain fails the walk after part of the script was written.
+    Protein::Chain other('A', "1tst");
+    std::vector<std::pair<int, char>> keys;
+    for (int number = 1; number <= 30; ++number) keys.push_back({number, ' '});
+    addResidues(other, keys);
+    a.addHelix(0, 1, 1, 1.0, "").addKink(*other.getResidues()[25], *other.getResidues()[25], 11, "");
+    EXPECT_THROW(Chimera().write(dir.str() + "out.pdb", *protein), Tools::FileError);
+    EXPECT_EQ(readFile(old), "previous\n");
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"out.cmd", "out.py"}));
+}
+
+} // namespace
