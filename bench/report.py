@@ -3,6 +3,7 @@
 import json
 import math
 import os
+import statistics
 import sys
 
 
@@ -58,6 +59,43 @@ def throughput(runs, title):
     return speedup, floor
 
 
+def side_by_side(named, results):
+    """Prints varn beside a plain copy of the directory, mdtraj's DSSP and itself re-run; returns the targets."""
+    print("The floor and the fastest kernel, side by side (same files, one session)")
+    for name, run in named.items():
+        print("  %-14s %s" % (name, spread(run)))
+    many = max((name for name in named if name.startswith("varn-") and name[5:].isdigit() and name != "varn-1"),
+               key=lambda name: int(name[5:]))
+    targets = []
+    mdtraj_path = os.path.join(results, "mdtraj.json")
+    if os.path.isfile(mdtraj_path):
+        with open(mdtraj_path) as handle:
+            mdtraj = json.load(handle)
+        kernel = sorted(mdtraj["kernel"])
+        whole = sorted(a + b for a, b in zip(mdtraj["load"], mdtraj["kernel"]))
+        print("  mdtraj DSSP on %d of %d files (%d rejected), %d residues in %d models:"
+              % (mdtraj["files"] - len(mdtraj["rejected"]), mdtraj["files"], len(mdtraj["rejected"]),
+                 mdtraj["residues"], mdtraj["frames"]))
+        for label, times in (("kernel alone", kernel), ("load + kernel", whole)):
+            print("    %-13s %8.3f s  [%.3f .. %.3f]  n=%d"
+                  % (label, statistics.median(times), times[0], times[-1], len(times)))
+        one = named["varn-1"]
+        ratio = one["median"] / statistics.median(kernel)
+        print("  varn-1 (whole run) / mdtraj kernel alone %.2f (fastest runs %.2f)" % (ratio, one["min"] / kernel[0]))
+        print("  varn-1 (whole run) / mdtraj load + kernel %.2f (fastest runs %.2f)"
+              % (one["median"] / statistics.median(whole), one["min"] / whole[0]))
+        targets.append(("varn-1 no slower than mdtraj's kernel", ratio <= 1, "%.2fx" % ratio))
+    copy = named[many]["median"] / named["copy"]["median"]
+    print("  %s / plain copy %.2f (fastest runs %.2f)" % (many, copy, named[many]["min"] / named["copy"]["min"]))
+    targets.append(("%s within 3x a plain copy" % many, copy <= 3, "%.2fx" % copy))
+    for name in ("varn-1", many):
+        rerun = named[name + "-rerun"]["median"] / named[name]["median"]
+        print("  %s re-run / first run %.2f (fastest runs %.2f)"
+              % (name, rerun, named[name + "-rerun"]["min"] / named[name]["min"]))
+        targets.append(("%s re-run within 1.1x a first run" % name, rerun <= 1.1, "%.2fx" % rerun))
+    return targets
+
+
 def growth(runs, sizes, tool):
     """Prints time per residue; returns the growth exponent from the smallest to the largest chain."""
     timed = by_parameter(runs, "k")
@@ -104,6 +142,10 @@ def main(argv):
         speedup, floor = throughput(directory, "Directory throughput (wall time of the whole directory)")
         targets.append(("throughput >= 10x mkdssp", speedup >= 10, "%.1fx" % speedup))
         targets.append(("within 2x of the gemmi floor", floor <= 2, "%.2fx" % floor))
+    floor = load(results, "floor.json")
+    if floor:
+        print()
+        targets.extend(side_by_side(by_name(floor), results))
     subset = load(results, "subset.json")
     if subset:
         print()
@@ -157,7 +199,7 @@ def main(argv):
     print()
     print("Targets")
     for label, ok, figure in targets:
-        print("  %-6s %-34s %s" % (verdict(ok), label, figure))
+        print("  %-6s %-40s %s" % (verdict(ok), label, figure))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Times varn beside mkdssp and the gemmi PDB round trip: throughput on a directory of structures, peak
-# memory on its largest file, growth with the length of one chain, and thread scaling; then scores varn's
-# helices and strands against the DSSP reference when the directory has one.
+# Times varn beside mkdssp and the gemmi PDB round trip: throughput on a directory of structures; beside a plain
+# copy of the directory and mdtraj's DSSP, with first runs and re-runs; peak memory on its largest file, growth
+# with the length of one chain, and thread scaling; then scores varn's helices and strands against the DSSP
+# reference when the directory has one.
 #
 # Usage: bench/run.sh [PDB_DIR]          (default: ../shared/pdb/ beside the repository)
 # Environment: RUNS (timed runs per command, default 5), JOBS (parallel processes and varn threads, default 8),
@@ -21,6 +22,7 @@ command -v mkdssp >/dev/null || missing+=(dssp)
 command -v gemmi >/dev/null || missing+=(gemmi)
 command -v hyperfine >/dev/null || missing+=(hyperfine)
 [ -x /usr/bin/time ] || missing+=(time)
+/usr/bin/python3 -c 'import mdtraj' 2>/dev/null || missing+=(python3-mdtraj)
 if ((${#missing[@]})); then
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
@@ -39,7 +41,7 @@ mkdir -p "$RESULTS"
 # Only this script's own files: RESULTS may be a directory the user keeps other things in.
 rm -f "$RESULTS"/{env.tsv,checks.tsv,memory.tsv,chain-sizes.tsv,hyperfine.log,varn.stdout,varn.stderr} \
   "$RESULTS"/{mkdssp-rejected.txt,gemmi-rejected.txt,agreement.txt,report.txt} \
-  "$RESULTS"/{directory,subset,chain-varn,chain-mkdssp,threads}.json
+  "$RESULTS"/{directory,subset,chain-varn,chain-mkdssp,threads,floor,mdtraj}.json
 mkdir -p "$WORK/in" "$WORK/subset" "$WORK/varn" "$WORK/dssp" "$WORK/gemmi" "$WORK/scale-out"
 cp "$CORPUS"/*.pdb "$WORK/in/"
 cd "$WORK"  # varn may leave report files in its working directory
@@ -95,6 +97,20 @@ echo "== files mkdssp accepts"
 hf --warmup 1 --runs "$RUNS" --export-json "$RESULTS/subset.json" \
   -n "varn-$JOBS" "$VARN_CMD subset varn $JOBS" \
   -n mkdssp "xargs -0 -P$JOBS -n2 -a subset.args ./mkdssp-one"
+
+echo "== the floor and the fastest kernel: plain copy, mdtraj's DSSP, first runs and re-runs"
+# One session, so that the ratios are measured side by side: a copy of the input directory into a fresh one;
+# varn into a fresh directory (a first run) and into the directory of the checking run's outputs (a re-run,
+# every output replacing an earlier one).
+hf --warmup 1 --runs "$RUNS" --export-json "$RESULTS/floor.json" \
+  --prepare "rm -rf copy" -n copy "cp -r in copy" \
+  --prepare "rm -rf fresh && mkdir fresh" -n varn-1 "$VARN_CMD in fresh 1" \
+  --prepare "rm -rf fresh && mkdir fresh" -n "varn-$JOBS" "$VARN_CMD in fresh $JOBS" \
+  --prepare true -n varn-1-rerun "$VARN_CMD in varn 1" \
+  --prepare true -n "varn-$JOBS-rerun" "$VARN_CMD in varn $JOBS"
+# mdtraj's DSSP right after, on the same files: its numpy is slowed down by these OpenBLAS settings.
+env -u OPENBLAS_CORETYPE -u OPENBLAS_L2_SIZE /usr/bin/python3 "$REPO/bench/mdtraj_dssp.py" in "$RUNS" \
+  "$RESULTS/mdtraj.json"
 
 echo "== peak memory"
 largest=$(ls -S in/*.pdb | head -1)

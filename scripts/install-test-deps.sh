@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever building and testing needs and is missing: the compiler, CMake,
-# OpenMP and GoogleTest, clang with libFuzzer, the sanitizer runtimes and OpenMP for the fuzz test, and a headless
-# PyMOL that runs the PyMOL scripts. Does nothing when all of it is there, so it is safe to run before every test run.
+# OpenMP and GoogleTest, util-linux's setpriv (run as root, the permission tests drop to the user nobody), clang
+# with libFuzzer, the sanitizer runtimes and OpenMP for the fuzz test, and a headless PyMOL that runs the PyMOL
+# scripts. Does nothing when all of it is there, so it is safe to run before every test run.
 set -euo pipefail
-packages=(g++ cmake libgtest-dev clang libclang-rt-14-dev libomp-dev python3-pymol)
+packages=(g++ cmake libgtest-dev util-linux clang libclang-rt-14-dev libomp-dev python3-pymol)
 if ! command -v dpkg-query >/dev/null; then
     echo "Not a Debian system: install ${packages[*]} (or their equivalents) yourself." >&2
     exit 0

@@ -2,6 +2,7 @@
 #define VARN_TESTS_TESTSUPPORT_H
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,11 +56,39 @@ inline std::string quoted(std::string const& text) {
     return result + "'";
 }
 
-// Runs a built program with the given items, capturing both streams. A run that hangs is killed after ten
-// minutes and reported with status 124.
-inline Outcome runProgram(std::string const& binary, std::vector<std::string> const& items) {
+// Permission bits do not stop root, so tests of them run the program as the user nobody when they run as root.
+struct Unprivileged {
+    // The words that go before the program's path: none when this process is no superuser.
+    std::vector<std::string> prefix;
+    // Why the program cannot run as nobody here, for the skip message; empty when it can.
+    std::string impossible;
+};
+
+inline Unprivileged const& unprivileged() {
+    static Unprivileged const found = [] {
+        if (::geteuid() != 0) return Unprivileged{};
+        Unprivileged result{{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"}, ""};
+        std::string check;
+        for (auto const& word : result.prefix) check += quoted(word) + " ";
+        check += "sh -c " + quoted("test -x " + quoted(VARN_BINARY) + " && test -r " +
+                                   quoted(VARN_SOURCE_DIR "/data/maps/varn/normal-3.wts"));
+        if (std::system(check.c_str()) != 0)
+            result.impossible = "setpriv cannot run the program and read its maps as the user nobody";
+        return result;
+    }();
+    return found;
+}
+
+// Runs a built program with the given items, capturing both streams; as the user nobody when asked and this
+// process is root (see unprivileged()). A run that hangs is killed after ten minutes and reported with status
+// 124.
+inline Outcome runProgram(std::string const& binary, std::vector<std::string> const& items,
+                          bool asUnprivilegedUser = false) {
     TempDir const streams;
-    std::string command = "timeout -k 10 600 " + quoted(binary);
+    std::string command = "timeout -k 10 600";
+    if (asUnprivilegedUser)
+        for (auto const& word : unprivileged().prefix) command += " " + quoted(word);
+    command += " " + quoted(binary);
     for (auto const& item : items) command += " " + quoted(item);
     command += " >" + quoted(streams.str() + "out") + " 2>" + quoted(streams.str() + "err") + " </dev/null";
     int const status = std::system(command.c_str());
@@ -68,7 +97,9 @@ inline Outcome runProgram(std::string const& binary, std::vector<std::string> co
 }
 
 // The main scheme's program and the second scheme's.
-inline Outcome runVarn(std::vector<std::string> const& items) { return runProgram(VARN_BINARY, items); }
+inline Outcome runVarn(std::vector<std::string> const& items, bool asUnprivilegedUser = false) {
+    return runProgram(VARN_BINARY, items, asUnprivilegedUser);
+}
 inline Outcome runTravo(std::vector<std::string> const& items) { return runProgram(VARN_TRAVO_BINARY, items); }
 
 // One drawing of the progress bar.

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "TempDirectory.h"
@@ -102,23 +108,75 @@ TEST(AtomicFile, TargetThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(dir.entries(), std::set<std::string>{"plain"});
 }
 
+// Permission bits do not stop root: as root, the body runs in a child process that has become the user nobody,
+// and its failed expectations show there. The result is 0 when the body passed, 77 when the child could not give
+// up its privileges.
+int asUnprivilegedUser(std::function<void()> const& body) {
+    if (geteuid() != 0) {
+        body();
+        return testing::Test::HasFailure() ? 1 : 0;
+    }
+    pid_t const pid = fork();
+    if (pid == 0) {
+        passwd const* const nobody = getpwnam("nobody");
+        if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+            _exit(77);
+        body();
+        std::fflush(stdout);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 TEST(AtomicFile, WriteProtectionIsRespected) {
     TempDirectory dir;
+    chmod(dir.path.c_str(), 0755);
     std::string const target = dir.file("out.pdb");
     writeFile(target, "old\n");
     chmod(target.c_str(), 0444);
     std::string const locked = dir.file("locked");
     std::filesystem::create_directory(locked);
     chmod(locked.c_str(), 0555);
-    bool const mayWriteAnywhere = access(target.c_str(), W_OK) == 0 || access(locked.c_str(), W_OK) == 0;
-    if (!mayWriteAnywhere) {
+    int const status = asUnprivilegedUser([&] {
         expectSystemError([&] { Tools::AtomicFile file(target); }, EACCES);
         expectSystemError([&] { Tools::AtomicFile file(locked + "/new.pdb"); }, EACCES);
-    }
+    });
     chmod(locked.c_str(), 0755);
-    if (mayWriteAnywhere) GTEST_SKIP() << "the user may write anywhere";
+    if (status == 77) GTEST_SKIP() << "cannot become the user nobody";
+    EXPECT_EQ(status, 0) << "expectations failed as the user nobody";
     EXPECT_EQ(readFile(target), "old\n");
     EXPECT_EQ(dir.entries(), (std::set<std::string>{"locked", "out.pdb"}));
+}
+
+// Only a file marked irreplaceable, under whatever name it is replaced, waits for the disk; and only on the
+// thread that marked it, while the mark lives.
+TEST(AtomicFile, OnlyAnIrreplaceableFileIsFlushedToDisk) {
+    TempDirectory dir;
+    std::string const input = dir.file("in.pdb");
+    std::string const earlier = dir.file("earlier.pdb");
+    writeFile(input, "input\n");
+    writeFile(earlier, "earlier output\n");
+    std::filesystem::create_symlink(input, dir.file("link.pdb"));
+    auto flushes = [](std::string const& path) { return Tools::AtomicFile(path).flushesToDisk(); };
+
+    EXPECT_FALSE(flushes(input));
+    {
+        Tools::AtomicFile::Irreplaceable const mark(input);
+        EXPECT_TRUE(flushes(input));
+        EXPECT_TRUE(flushes(dir.file("link.pdb")));
+        EXPECT_TRUE(flushes(dir.file("./in.pdb")));
+        EXPECT_FALSE(flushes(earlier));
+        EXPECT_FALSE(flushes(dir.file("new.pdb")));
+        bool otherThread = true;
+        std::thread([&] { otherThread = flushes(input); }).join();
+        EXPECT_FALSE(otherThread);
+    }
+    EXPECT_FALSE(flushes(input));
+    Tools::AtomicFile::Irreplaceable const missing(dir.file("missing.pdb"));
+    EXPECT_FALSE(flushes(input));
+    EXPECT_FALSE(flushes(dir.file("missing.pdb")));
 }
 
 // A full device: the failing write's reason reaches the caller.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -125,9 +124,6 @@ std::string substitute(std::string text, std::string const& key, std::string con
     return text;
 }
 
-// Whether the permission bits stop this process (root reads and writes anyway).
-bool permissionsApply(std::string const& path, int mode) { return ::access(path.c_str(), mode) != 0; }
-
 } // namespace
 
 TEST_P(BadInputTest, ReportedOrProcessedAndNeverPartial) {
@@ -140,16 +136,14 @@ TEST_P(BadInputTest, ReportedOrProcessedAndNeverPartial) {
     } else {
         writeFile(inputPath, input.content());
     }
-    if (input.setup == Setup::Unreadable) {
-        ::chmod(inputPath.c_str(), 0);
-        if (!permissionsApply(inputPath, R_OK)) GTEST_SKIP() << "this user reads any file";
-    }
-    if (input.setup == Setup::UnwritableOutput) {
-        ::chmod(out.c_str(), 0555);
-        if (!permissionsApply(out, W_OK)) GTEST_SKIP() << "this user writes into any directory";
-    }
+    // Permission bits stop the program only when it runs unprivileged.
+    bool const permissions = input.setup == Setup::Unreadable || input.setup == Setup::UnwritableOutput;
+    if (permissions && !unprivileged().impossible.empty()) GTEST_SKIP() << unprivileged().impossible;
+    if (permissions) ::chmod(dir.path.c_str(), 0755);
+    if (input.setup == Setup::Unreadable) ::chmod(inputPath.c_str(), 0);
+    if (input.setup == Setup::UnwritableOutput) ::chmod(out.c_str(), 0555);
 
-    Outcome const run = runVarn({"-e", VARN_SOURCE_DIR "/data/maps/varn/", in, out, "1"});
+    Outcome const run = runVarn({"-e", VARN_SOURCE_DIR "/data/maps/varn/", in, out, "1"}, permissions);
     ::chmod(out.c_str(), 0755);
     EXPECT_EQ(run.status, 0) << run.err;
 

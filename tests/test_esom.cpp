@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -91,6 +92,41 @@ TEST(ESOM, ClosestNeuronByUnweightedSquaredDistance) {
     EXPECT_EQ(std::vector<double>(weights.begin(), weights.end()), (std::vector<double>{5.0, 50.0}));
 }
 
+// Maps of several blocks of the vector scan, with a last block partly filled, weight vectors of different
+// lengths and many exact ties (small whole numbers), a no-number weight and an infinite one: every query finds
+// the neuron that a scan of one neuron after the other finds.
+TEST(ESOM, ScanOfManyNeuronsAgreesWithOneNeuronAfterTheOther) {
+    unsigned state = 7;
+    auto const next = [&state](unsigned range) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<double>((state >> 16) % range);
+    };
+    for (unsigned long const count : {1ul, 7ul, 31ul, 32ul, 33ul, 100ul, 257ul}) {
+        std::vector<std::vector<double>> weights(count);
+        for (unsigned long n = 0; n < count; ++n)
+            for (unsigned long j = 0, length = 6 + n % 3; j < length; ++j) weights[n].push_back(next(3));
+        weights[count / 2][1] = std::nan("");
+        weights[count / 3][0] = INFINITY;
+        ESOM::ESOM const map(count, 1, weights, std::vector<unsigned int>(count, 0), {"A"});
+        for (int query = 0; query < 500; ++query) {
+            std::vector<double> features;
+            for (unsigned long j = 0, length = query % 7; j < length; ++j) features.push_back(next(3));
+            unsigned long expected = 0;
+            double bestDistance = DBL_MAX;
+            for (unsigned long n = 0; n < count; ++n) {
+                double distance = 0.0;
+                for (std::size_t j = 0; j < features.size(); ++j)
+                    distance += (features[j] - weights[n][j]) * (features[j] - weights[n][j]);
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    expected = n;
+                }
+            }
+            ASSERT_EQ(map.getClosestNeuron(features)->getNeuronId(), expected) << count << " neurons, query " << query;
+        }
+    }
+}
+
 TEST(ESOM, LookupFailures) {
     auto const map = load(plainClasses, plainWeights);
     EXPECT_THROW(map->getClosestNeuron({1.0, 2.0, 3.0}), std::out_of_range);
@@ -104,6 +140,9 @@ TEST(ESOM, LookupFailures) {
     EXPECT_EQ(out.str(), "");
     ESOM::ESOM const empty(0, 3, 2);
     EXPECT_THROW(empty.getClosestNeuron({}), std::out_of_range);
+    ESOM::ESOM const featureless(2, 1, 0);
+    EXPECT_EQ(featureless.getClosestNeuron({})->getNeuronId(), 0u);
+    EXPECT_THROW(featureless.getClosestNeuron({1.0}), std::out_of_range);
 }
 
 TEST(ESOM, BuildsFromWeightVectors) {

@@ -28,11 +28,13 @@ protected:
         writeFile(input, original);
     }
 
-    // Starts the program on the input alone, its output thrown away; before it starts, the child process limits
-    // the size of the files it writes to fileSizeLimit bytes, when that is given, and then gets an error from
-    // writing past it instead of the signal.
-    pid_t start(rlim_t fileSizeLimit = RLIM_INFINITY) const {
+    // Starts the program on the input alone, its output thrown away, as the user nobody when asked (see
+    // unprivileged()); before it starts, the child process limits the size of the files it writes to
+    // fileSizeLimit bytes, when that is given, and then gets an error from writing past it instead of the signal.
+    pid_t start(rlim_t fileSizeLimit = RLIM_INFINITY, bool asUnprivilegedUser = false) const {
         std::vector<std::string> items = {VARN_BINARY, "-e", VARN_SOURCE_DIR "/data/maps/varn/", input, "1"};
+        if (asUnprivilegedUser)
+            items.insert(items.begin(), unprivileged().prefix.begin(), unprivileged().prefix.end());
         std::vector<char*> argv;
         for (std::string& item : items) argv.push_back(item.data());
         argv.push_back(nullptr);
@@ -48,7 +50,7 @@ protected:
                 ::setrlimit(RLIMIT_FSIZE, &limit);
                 ::signal(SIGXFSZ, SIG_IGN);
             }
-            ::execv(argv[0], argv.data());
+            ::execvp(argv[0], argv.data());
             ::_exit(127);
         }
         return pid;
@@ -112,11 +114,10 @@ TEST_F(InPlaceRun, FullDiskLeavesTheInputIntactAndNoTemporaryFile) {
 }
 
 TEST_F(InPlaceRun, UnwritableDirectoryLeavesTheInputIntactAndNoTemporaryFile) {
+    if (!unprivileged().impossible.empty()) GTEST_SKIP() << unprivileged().impossible;
     ::chmod(dir.path.c_str(), 0555);
-    bool const protectedDirectory = ::access(dir.path.c_str(), W_OK) != 0;
-    int const status = protectedDirectory ? wait(start()) : 0;
+    int const status = wait(start(RLIM_INFINITY, true));
     ::chmod(dir.path.c_str(), 0755);
-    if (!protectedDirectory) GTEST_SKIP() << "this user writes into any directory";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(readFile(standardError()), "Error writing protein file " + input + ": Permission denied\n");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "tools/AtomicFile.h"
 #include "workflow/Main.h"
 #include "workflow/Workflow.h"
 
@@ -73,15 +75,43 @@ private:
     }
 };
 
+// The marker scheme with a writer that writes through AtomicFile and notes, for each output name, whether the
+// result waited for the disk.
+class FlushNotingScheme : public MarkerScheme {
+public:
+    using Flushes = std::map<std::string, bool>;
+
+    std::unique_ptr<Workflow::Scheme::Writer> writer(Argument::Arguments const&) const override {
+        return std::make_unique<Writer>(flushes);
+    }
+    mutable Flushes flushes;
+
+private:
+    class Writer : public Workflow::Scheme::Writer {
+    public:
+        explicit Writer(Flushes& flushes) : flushes(flushes) {}
+        void write(std::string const& path, Protein::Protein const& protein) const override {
+            Tools::AtomicFile file(path);
+            file.stream() << "classified " << protein.getProteinId();
+            file.commit();
+#pragma omp critical(noteFlush)
+            flushes[path.substr(path.rfind('/') + 1)] = file.flushesToDisk();
+        }
+
+    private:
+        Flushes& flushes;
+    };
+};
+
 // Runs the program on the items after the program path, capturing both streams.
-Outcome runProgram(std::vector<std::string> items) {
+Outcome runProgram(std::vector<std::string> items, Workflow::Scheme::Scheme const& scheme = MarkerScheme()) {
     items.insert(items.begin(), "varn");
     std::vector<char*> argv;
     for (auto& item : items) argv.push_back(item.data());
     std::ostringstream out, err;
     auto* const oldOut = std::cout.rdbuf(out.rdbuf());
     auto* const oldErr = std::cerr.rdbuf(err.rdbuf());
-    int const status = Workflow::main(MarkerScheme(), static_cast<int>(argv.size()), argv.data());
+    int const status = Workflow::main(scheme, static_cast<int>(argv.size()), argv.data());
     std::cout.rdbuf(oldOut);
     std::cerr.rdbuf(oldErr);
     return {status, out.str(), err.str()};
@@ -211,6 +241,34 @@ TEST(Workflow, SingleFile) {
     }
     EXPECT_EQ(readFile(out + "named.pdb"), "classified one");
     EXPECT_EQ(readFile(dir.str() + "in.pdb"), "classified one");
+}
+
+// The input cannot be made again, earlier outputs can: only results that replace their input wait for the disk,
+// however the paths name it.
+TEST(Workflow, OnlyResultsThatReplaceTheirInputAreFlushedToDisk) {
+    TempDir const dir;
+    std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
+    dir.write("in/a.pdb", "a");
+    dir.write("in/b.pdb", "b");
+    std::string const single = dir.write("single.pdb", "s");
+    struct Run {
+        std::vector<std::string> items;
+        FlushNotingScheme::Flushes expected;
+    };
+    std::vector<Run> const runs = {
+        {{in, out, "2"}, {{"a.pdb", false}, {"b.pdb", false}}}, // new outputs
+        {{in, out, "2"}, {{"a.pdb", false}, {"b.pdb", false}}}, // replacing earlier outputs
+        {{in, "2"}, {{"a.pdb", true}, {"b.pdb", true}}},
+        {{in, dir.str() + "in/../in", "2"}, {{"a.pdb", true}, {"b.pdb", true}}},
+        {{single, "1"}, {{"single.pdb", true}}},
+        {{single, out, "1"}, {{"single.pdb", false}}},
+        {{single, out + "single.pdb", "1"}, {{"single.pdb", false}}},
+    };
+    for (Run const& run : runs) {
+        FlushNotingScheme const scheme;
+        EXPECT_EQ(runProgram(run.items, scheme).status, 0);
+        EXPECT_EQ(scheme.flushes, run.expected) << run.items[0] << " " << run.items[1];
+    }
 }
 
 TEST(Workflow, MissingInputFile) {

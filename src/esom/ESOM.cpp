@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -77,16 +78,86 @@ double physicalMemory() {
     return pages > 0 && pageSize > 0 ? static_cast<double>(pages) * static_cast<double>(pageSize) : DBL_MAX;
 }
 
+// The nearest-neuron scan over the map's scan table (see ESOM::scanTable): the neurons of a block are summed side
+// by side in vectors of the machine's widest kind, each neuron over its features in order, so every distance is
+// the same sum, and so the same choice, as one neuron after the other; ties and distances that are no number
+// still go to the neuron listed first. Compiled once for each vector width; chooseScan picks the widest the
+// processor has.
+template <typename Vector>
+[[gnu::always_inline]] inline std::size_t scanBlocks(double const* table, std::size_t total, std::size_t stride,
+                                                      double const* query, std::size_t count) {
+    constexpr std::size_t width = sizeof(Vector) / sizeof(double);
+    constexpr std::size_t vectors = ESOM::scanLanes / width;
+    std::size_t best = 0;
+    double bestDistance = DBL_MAX;
+    double const* block = table;
+    for (std::size_t first = 0; first < total; first += ESOM::scanLanes, block += stride) {
+        Vector sums[vectors] = {};
+        for (std::size_t j = 0; j < count; ++j) {
+            Vector const feature = Vector{} + query[j];
+            for (std::size_t v = 0; v < vectors; ++v) {
+                Vector weights;
+                std::memcpy(&weights, block + j * ESOM::scanLanes + v * width, sizeof weights);
+                Vector const difference = feature - weights;
+                sums[v] += difference * difference;
+            }
+        }
+        double distances[ESOM::scanLanes];
+        std::memcpy(distances, sums, sizeof distances);
+        std::size_t const lanes = std::min(ESOM::scanLanes, total - first);
+        for (std::size_t lane = 0; lane < lanes; ++lane) {
+            if (distances[lane] < bestDistance) {
+                bestDistance = distances[lane];
+                best = first + lane;
+            }
+        }
+    }
+    return best;
+}
+
+using Scan = std::size_t (*)(double const*, std::size_t, std::size_t, double const*, std::size_t);
+
+std::size_t scanPairs(double const* table, std::size_t total, std::size_t stride, double const* query,
+                      std::size_t count) {
+    using Vector = double __attribute__((vector_size(2 * sizeof(double))));
+    return scanBlocks<Vector>(table, total, stride, query, count);
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] std::size_t scanQuads(double const* table, std::size_t total, std::size_t stride,
+                                              double const* query, std::size_t count) {
+    using Vector = double __attribute__((vector_size(4 * sizeof(double))));
+    return scanBlocks<Vector>(table, total, stride, query, count);
+}
+
+[[gnu::target("avx512f")]] std::size_t scanOctets(double const* table, std::size_t total, std::size_t stride,
+                                                 double const* query, std::size_t count) {
+    using Vector = double __attribute__((vector_size(8 * sizeof(double))));
+    return scanBlocks<Vector>(table, total, stride, query, count);
+}
+#endif
+
+Scan chooseScan() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f")) return scanOctets;
+    if (__builtin_cpu_supports("avx2")) return scanQuads;
+#endif
+    return scanPairs;
+}
+
 } // namespace
 
 ESOM::ESOM(std::istream& classMask, std::istream& weights) {
     readWeights(weights);
     if (neurons.empty()) throw std::runtime_error("No neurons in weight file.");
     readClasses(classMask);
+    arrangeByFeature();
 }
 
 ESOM::ESOM(unsigned long width, unsigned long height, unsigned long featureCount) {
     initESOM(width, height, featureCount);
+    arrangeByFeature();
 }
 
 ESOM::ESOM(unsigned long width, unsigned long height, std::vector<std::vector<double>> const& weights,
@@ -113,6 +184,7 @@ ESOM::ESOM(unsigned long width, unsigned long height, std::vector<std::vector<do
     }
     weightTable.swap(table);
     classNames = names;
+    arrangeByFeature();
 }
 
 void ESOM::initESOM(unsigned long width, unsigned long height, unsigned long features) {
@@ -120,9 +192,11 @@ void ESOM::initESOM(unsigned long width, unsigned long height, unsigned long fea
     rows = height;
     featureCount = features;
     // Both dimensions are below 2^32, so their product fits; the table's size may not. A map that needs more
-    // memory than the machine has is refused before anything is allocated, instead of failing or thrashing.
+    // memory than the machine has is refused before anything is allocated, instead of failing or thrashing. The
+    // weights are held twice, once for the neurons and once for the scan.
     unsigned long const count = width * height;
-    double const bytes = static_cast<double>(count) * (static_cast<double>(features) * sizeof(double) + sizeof(Neuron));
+    double const bytes =
+        static_cast<double>(count) * (2.0 * static_cast<double>(features) * sizeof(double) + sizeof(Neuron));
     if ((features != 0 && count > weightTable.max_size() / features) || bytes > physicalMemory())
         throw std::length_error("ESOM dimensions too large.");
     weightTable.assign(count * features, 0.0);
@@ -209,26 +283,27 @@ void ESOM::readClasses(std::istream& in) {
     if (classNames.empty()) throw std::runtime_error("No class lines in class mask file.");
 }
 
+void ESOM::arrangeByFeature() {
+    mostWeights = 0;
+    fewestWeights = neurons.empty() ? 0 : neurons.front().featureCount;
+    for (Neuron const& neuron : neurons) {
+        mostWeights = std::max(mostWeights, neuron.featureCount);
+        fewestWeights = std::min(fewestWeights, neuron.featureCount);
+    }
+    std::size_t const blocks = (neurons.size() + scanLanes - 1) / scanLanes;
+    scanTable.assign(blocks * mostWeights * scanLanes, 0.0);
+    for (std::size_t n = 0; n < neurons.size(); ++n) {
+        std::size_t const column = (n / scanLanes) * mostWeights * scanLanes + n % scanLanes;
+        for (std::size_t j = 0; j < neurons[n].featureCount; ++j)
+            scanTable[column + j * scanLanes] = neurons[n].weights[j];
+    }
+}
+
 Neuron const* ESOM::getClosestNeuron(std::vector<double> const& features) const {
     if (neurons.empty()) throw std::out_of_range("ESOM without neurons.");
-    std::size_t const count = features.size();
-    double const* const query = features.data();
-    Neuron const* best = &neurons.front();
-    double bestDistance = DBL_MAX;
-    for (Neuron const& neuron : neurons) {
-        if (count > neuron.featureCount) throw std::out_of_range("More features than ESOM weights.");
-        double const* const weights = neuron.weights;
-        double distance = 0.0;
-        for (std::size_t j = 0; j < count; ++j) {
-            double const difference = query[j] - weights[j];
-            distance += difference * difference;
-        }
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = &neuron;
-        }
-    }
-    return best;
+    if (features.size() > fewestWeights) throw std::out_of_range("More features than ESOM weights.");
+    static Scan const scan = chooseScan();
+    return &neurons[scan(scanTable.data(), neurons.size(), mostWeights * scanLanes, features.data(), features.size())];
 }
 
 std::string const& ESOM::getClass(std::vector<double> const& features) const {

@@ -1,6 +1,7 @@
 #ifndef VARN_ESOM_ESOM_H
 #define VARN_ESOM_ESOM_H
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -43,16 +44,26 @@ public:
     // One line per neuron: id, class name, weights, separated by the separator.
     std::ostream& print(std::ostream& out, char separator) const;
 
+    // Neurons per block of the scan table (below).
+    static constexpr std::size_t scanLanes = 32;
+
 private:
     void initESOM(unsigned long width, unsigned long height, unsigned long featureCount);
     void readWeights(std::istream& in);
     void readClasses(std::istream& in);
+    void arrangeByFeature();
 
     unsigned long columns = 0;
     unsigned long rows = 0;
     unsigned long featureCount = 0;
     // Every neuron's weights in neuron order; the neurons point into it, so it is never resized after layout.
     std::vector<double> weightTable;
+    // The same weights arranged for the nearest-neuron scan: blocks of scanLanes neurons, within a block weight j of
+    // every neuron side by side (zero past a neuron's own weights and for the lanes after the last neuron), each
+    // block as long as the longest weight vector. fewestWeights is the length of the shortest.
+    std::vector<double> scanTable;
+    unsigned long mostWeights = 0;
+    unsigned long fewestWeights = 0;
     std::vector<Neuron> neurons;
     std::vector<std::string> classNames;
 };

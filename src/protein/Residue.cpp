@@ -2,8 +2,12 @@
 
 #include <ostream>
 #include <stdexcept>
+#include <string_view>
 
 namespace Protein {
+
+// Names are compared as views: no call into the library, and no length count of the literal, per comparison.
+using namespace std::string_view_literals;
 
 Residue::Residue(char chainId, unsigned long residueId, std::string const& name, int sequenceNumber,
                  char insertionCode, Residue* predecessor, Residue* successor)
@@ -16,8 +20,8 @@ Residue::Residue(char chainId, unsigned long residueId, std::string const& name,
 Atom& Residue::addAtom(double x, double y, double z, std::string const& atomName, double bFactor) {
     atoms.emplace_back(x, y, z, atomName, bFactor);
     int const index = static_cast<int>(atoms.size()) - 1;
-    if (atomName == "H") hydrogenIndex = index;
-    else if (atomName == "OXT") oxtIndex = index;
+    if (atomName == "H"sv) hydrogenIndex = index;
+    else if (atomName == "OXT"sv) oxtIndex = index;
     return atoms.back();
 }
 
@@ -30,8 +34,8 @@ Atom const& Residue::getAtom(Atom::backboneAtomTypes_enum type) const {
 }
 
 bool Residue::hasValidBackbone() const {
-    return atoms.size() >= 4 && atoms[0].getName() == "N" && atoms[1].getName() == "CA" &&
-           atoms[2].getName() == "C" && (atoms[3].getName() == "O" || atoms[3].getName() == "OXT");
+    return atoms.size() >= 4 && atoms[0].getName() == "N"sv && atoms[1].getName() == "CA"sv &&
+           atoms[2].getName() == "C"sv && (atoms[3].getName() == "O"sv || atoms[3].getName() == "OXT"sv);
 }
 
 unsigned long Residue::getSequenceLengthTo(Residue const& other) const {

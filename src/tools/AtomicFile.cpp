@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -46,6 +47,20 @@ int openTemporary(std::string const& target, std::string& temporary) {
     }
 }
 
+// Puts the complete file at temporary in target's place; 0 or the error number. A rename over an existing file
+// makes some file systems (ext4) write the new text out at once, as if it were flushed, which a file that can be
+// made again need not wait for: its two names are exchanged instead, just as atomically, and the old text, now
+// under the temporary name, removed. Where the system cannot exchange names, it is renamed.
+int moveIntoPlace(std::string const& temporary, std::string const& target, bool exchange) {
+#ifdef RENAME_EXCHANGE
+    if (exchange && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(temporary.c_str());
+        return 0;
+    }
+#endif
+    return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
 } // namespace
 
 AtomicFile::Buffer::Buffer() : data(new char[capacity]) { setp(data.get(), data.get() + capacity); }
@@ -76,6 +91,15 @@ bool AtomicFile::Buffer::drain() {
     return true;
 }
 
+thread_local AtomicFile::Irreplaceable::Identity AtomicFile::Irreplaceable::current;
+
+AtomicFile::Irreplaceable::Irreplaceable(std::string const& path) : previous(current) {
+    struct stat status;
+    current = ::stat(path.c_str(), &status) == 0 ? Identity{true, status.st_dev, status.st_ino} : Identity{};
+}
+
+AtomicFile::Irreplaceable::~Irreplaceable() { current = previous; }
+
 AtomicFile::AtomicFile(std::string const& path) : target(resolveLink(path)), out(&buffer) {
     struct stat status;
     bool const exists = ::stat(target.c_str(), &status) == 0;
@@ -89,6 +113,9 @@ AtomicFile::AtomicFile(std::string const& path) : target(resolveLink(path)), out
     } else {
         fd = openTemporary(target, temporary);
         replacing = exists;
+        Irreplaceable::Identity const& irreplaceable = Irreplaceable::current;
+        flush = exists && irreplaceable.marked && irreplaceable.device == status.st_dev &&
+                irreplaceable.inode == status.st_ino;
         if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
             int const error = errno;
             discard();
@@ -107,15 +134,13 @@ void AtomicFile::commit() {
     out.flush();
     int error = 0;
     if (!out) error = buffer.error() != 0 ? buffer.error() : EIO;
-    // A file that replaces another must be on disk before the rename, or a crash could leave neither; a new file
-    // has nothing to lose, so it is not held up by a flush.
-    else if (replacing && ::fsync(fd) != 0) error = errno;
+    else if (flush && ::fsync(fd) != 0) error = errno;
     if (error == 0) {
         int const closing = fd;
         fd = -1;
         if (::close(closing) != 0) error = errno;
     }
-    if (error == 0 && !temporary.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error == 0 && !temporary.empty()) error = moveIntoPlace(temporary, target, replacing && !flush);
     if (error != 0) {
         discard();
         fail(error);

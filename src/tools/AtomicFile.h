@@ -6,15 +6,39 @@
 #include <streambuf>
 #include <string>
 
+#include <sys/types.h>
+
 namespace Tools {
 
 // Output to a file that replaces its target only when it is complete: the text goes to a temporary file in the
-// target's directory, and commit() renames it over the target, after flushing it to disk when it replaces an
-// existing file. Without a successful commit the temporary file is removed and the target stays as it was. An
-// existing target keeps its permission bits; a symbolic link is followed, so the file it points to is replaced.
-// Failures throw std::runtime_error with the system's reason (strerror text).
+// target's directory, and commit() renames it over the target. Without a successful commit the temporary file is
+// removed and the target stays as it was. An existing target keeps its permission bits; a symbolic link is
+// followed, so the file it points to is replaced. Failures throw std::runtime_error with the system's reason
+// (strerror text).
 class AtomicFile {
 public:
+    // Marks a file that cannot be made again, the user's input, for the AtomicFiles that the current thread
+    // creates while the mark lives: one that replaces this file (under any name) flushes its text to disk before
+    // the rename, so that a crash cannot leave neither the old text nor the new one. Any other output can be
+    // made again and is not held up by a flush. A path whose status cannot be read marks nothing.
+    class Irreplaceable {
+    public:
+        explicit Irreplaceable(std::string const& path);
+        ~Irreplaceable();
+        Irreplaceable(Irreplaceable const&) = delete;
+        Irreplaceable& operator=(Irreplaceable const&) = delete;
+
+    private:
+        struct Identity {
+            bool marked = false;
+            dev_t device = 0;
+            ino_t inode = 0;
+        };
+        Identity previous;
+        friend class AtomicFile;
+        static thread_local Identity current;
+    };
+
     explicit AtomicFile(std::string const& target);
     ~AtomicFile();
     AtomicFile(AtomicFile const&) = delete;
@@ -22,6 +46,8 @@ public:
 
     std::ostream& stream() { return out; }
     void commit();
+    // Whether commit() flushes the text to disk: only when it replaces a file marked Irreplaceable.
+    bool flushesToDisk() const { return flush; }
 
 private:
     // Buffered writes to a file descriptor that remember the first error instead of retrying.
@@ -50,6 +76,7 @@ private:
     std::string temporary;
     int fd = -1;
     bool replacing = false;
+    bool flush = false;
     bool committed = false;
     Buffer buffer;
     std::ostream out;

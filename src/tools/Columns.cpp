@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Tools::Columns {
@@ -44,6 +45,31 @@ unsigned long readDigits(std::string_view text, unsigned base) {
     return value;
 }
 
+// Plain decimals, the coordinates of every atom line, without the general reader: a whole number of at most 2^53
+// divided by a power of ten of at most 10^18 is one correctly rounded division of two exact doubles, and so the
+// same double that the general reader rounds the text to. Anything else (an exponent, more digits, no digit
+// before the point) is left to the general reader.
+bool readPlainDecimal(char const* text, char const* end, double& value) {
+    static double constexpr powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    bool const negative = text < end && *text == '-';
+    if (negative) ++text;
+    std::uint64_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t fractionDigits = 0;
+    auto const isDigit = [end](char const* c) { return c < end && *c >= '0' && *c <= '9'; };
+    for (; isDigit(text); ++text, ++digits) mantissa = mantissa * 10 + static_cast<unsigned>(*text - '0');
+    if (digits == 0) return false;
+    if (text < end && *text == '.')
+        for (++text; isDigit(text); ++text, ++digits, ++fractionDigits)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*text - '0');
+    if (digits > 18 || mantissa > (std::uint64_t{1} << 53) || (text < end && (*text == 'e' || *text == 'E')))
+        return false;
+    double const magnitude = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 } // namespace
 
 std::string_view field(std::string_view line, std::size_t offset, std::size_t length) {
@@ -82,6 +108,7 @@ double toDouble(std::string_view text) {
         if (++i < text.size() && text[i] == '-') return 0.0;
     }
     double value = 0.0;
+    if (readPlainDecimal(text.data() + i, text.data() + text.size(), value)) return value;
     auto const result = std::from_chars(text.data() + i, text.data() + text.size(), value);
     return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
 }

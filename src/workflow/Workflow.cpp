@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "tools/AtomicFile.h"
 #include "tools/File.h"
 #include "tools/FileError.h"
 
@@ -171,6 +172,8 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
     }
 
     try {
+        // Earlier outputs can be made again, the input cannot: only a result that replaces it waits for the disk.
+        Tools::AtomicFile::Irreplaceable const input(inputPath);
         writer.write(outputPath, *protein);
     } catch (Tools::FileError const& e) {
         reportFailure("Error writing protein file ", e.getPath(), e.what());

@@ -21,6 +21,8 @@ namespace {
 
 using Tools::Columns::column;
 using Tools::Columns::field;
+// Record names are compared as views, inline, on every line.
+using namespace std::string_view_literals;
 
 // Chain id and residue number are needed by every atom line, the coordinates by every atom that is read.
 std::size_t constexpr atomLineKeyLength = 22;
@@ -142,7 +144,7 @@ void PDB::parseSequence(Protein& protein, std::string const& path) const {
         if (mmcifDataBlock.empty() && isMmcifDataBlock(line)) mmcifDataBlock = line;
         record.assign(recordName(line));
 
-        if (record == "REMARK") {
+        if (record == "REMARK"sv) {
             unsigned long const number = remarkNumber(line);
             if (dropRemarkLineNumbers.count(number)) continue;
             if (number == 465) {
@@ -162,17 +164,17 @@ void PDB::parseSequence(Protein& protein, std::string const& path) const {
 
         if (keepPDBLines && !dropLinePrefixes.count(record)) protein.addPDBLine(line);
 
-        if (record == "ENDMDL") {
+        if (record == "ENDMDL"sv) {
             endOfModel = true;
-        } else if (record == "TER   ") {
+        } else if (record == "TER   "sv) {
             // A TER record without a chain id terminates no chain.
             if (line.size() > 21) terminatedChains.set(static_cast<unsigned char>(line[21]));
-        } else if (record == "SEQRES") {
+        } else if (record == "SEQRES"sv) {
             auto& names = seqresNames[seqresChainId(line)];
             forEachSeqresName(line, [&names](std::string_view residueName) { names.emplace(residueName); });
         } else if (!endOfModel) {
-            bool const atom = record == "ATOM  ";
-            if (!atom && record != "HETATM") continue;
+            bool const atom = record == "ATOM  "sv;
+            if (!atom && record != "HETATM"sv) continue;
             // The atom records of mmCIF read by PDB columns would give a wrong structure.
             if (!mmcifDataBlock.empty())
                 throw std::runtime_error("mmCIF data block \"" + mmcifDataBlock +

@@ -1,7 +1,9 @@
 #include "protein/writer/PDB.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iomanip>
+#include <string_view>
 #include <vector>
 
 #include "tools/AtomicFile.h"
@@ -17,6 +19,8 @@ std::unordered_set<std::string> const PDB::postSSELinePrefixes = {
     "SITE  ", "SSBOND", "LINK  ", "CRYST1", "MODEL ", "ORIGX1", "SCALE1", "ATOM  ", "HETATM", "ANISOU", "CISPEP"};
 
 namespace {
+
+using namespace std::string_view_literals;
 
 // Chain id, sequence number and insertion code of an atom line.
 struct ResidueKey {
@@ -65,6 +69,56 @@ void writeRegistrationResidue(std::ostream& out, Residue const& residue, Atom::b
     out << std::left << std::setw(3) << residue.getAtom(atom).getName();
     writeSheetResidue(out, residue);
 }
+
+// A record line put together in a string: a structure has thousands of TURN records, and a stream's formatting
+// machinery per field costs more than the rest of writing them. The text is what the stream gives: fields
+// right-aligned in their width unless said otherwise, never cut.
+class RecordLine {
+public:
+    RecordLine& text(std::string_view text) {
+        line.append(text);
+        return *this;
+    }
+    RecordLine& character(char c) {
+        line.push_back(c);
+        return *this;
+    }
+    RecordLine& right(std::string_view text, std::size_t width) {
+        if (text.size() < width) line.append(width - text.size(), ' ');
+        return this->text(text);
+    }
+    RecordLine& left(std::string_view text, std::size_t width) {
+        this->text(text);
+        if (text.size() < width) line.append(width - text.size(), ' ');
+        return *this;
+    }
+    template <typename Number> RecordLine& number(Number value, std::size_t width = 0) {
+        char digits[24];
+        char const* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return right(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+    }
+    // Fixed-point with three decimals, as the stream prints it under std::fixed and std::setprecision(3) (both are
+    // printf's "%.3f").
+    RecordLine& fixed3(double value, std::size_t width) {
+        char digits[512];
+        char const* const end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr;
+        return right(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+    }
+    // As the residue's stream output: name in width 3, blank, chain id, sequence number in width 5, insertion code.
+    RecordLine& residue(Residue const& residue) {
+        return right(residue.getName(), 3)
+            .character(' ')
+            .character(residue.getChainId())
+            .number(residue.getSequencePosition(), 5)
+            .character(residue.getInsertionCode());
+    }
+
+    void clear() { line.clear(); }
+    void writeTo(std::ostream& out) const { out.write(line.data(), static_cast<std::streamsize>(line.size())); }
+
+private:
+    std::string line;
+};
 
 } // namespace
 
@@ -131,8 +185,9 @@ void PDB::writeLines(std::ostream& out, Protein const& protein) const {
                 }
             }
         }
-        if (record == "ENDMDL") firstModel = false;
-        if (replacedRecords.count(record) == 0) out << line << '\n';
+        if (record == "ENDMDL"sv) firstModel = false;
+        if (replacedRecords.count(record) == 0)
+            out.write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
     }
 }
 
@@ -193,14 +248,29 @@ void PDB::writeTurns(std::ostream& out, Protein const& protein) const {
                          [](Turn const* a, Turn const* b) { return a->getCategory() < b->getCategory(); });
         unsigned long serial = 0;
         unsigned long identifier = 0;
+        RecordLine line;
         for (std::size_t i = 0; i < turns.size(); ++i) {
             Turn const& turn = *turns[i];
             identifier = i > 0 && turns[i - 1]->getCategory() == turn.getCategory() ? identifier + 1 : 1;
-            out << "TURN  " << std::right << std::setw(4) << ++serial << std::setw(4) << identifier << ' '
-                << turn.getFrontResidue() << ' ' << turn.getBackResidue() << ' ' << std::left << std::setw(27)
-                << turn.getComment() << std::right << std::setw(2) << turn.getCategory() << ' ' << turn.length()
-                << ' ' << std::setw(2) << turn.getClassification() << ' ' << std::fixed << std::setprecision(3)
-                << std::setw(6) << turn.getEnergy() << '\n';
+            line.clear();
+            line.text("TURN  ")
+                .number(++serial, 4)
+                .number(identifier, 4)
+                .character(' ')
+                .residue(turn.getFrontResidue())
+                .character(' ')
+                .residue(turn.getBackResidue())
+                .character(' ')
+                .left(turn.getComment(), 27)
+                .number(turn.getCategory(), 2)
+                .character(' ')
+                .number(turn.length())
+                .character(' ')
+                .number(turn.getClassification(), 2)
+                .character(' ')
+                .fixed3(turn.getEnergy(), 6)
+                .character('\n')
+                .writeTo(out);
         }
     }
 }
