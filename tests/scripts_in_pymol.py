@@ -249,9 +249,9 @@ def chimera_residue(token):
     return (match.group(2) or " ", match.group(1))
 
 
-def chimera_residues(spec):
-    assert spec.startswith("#0:"), spec
-    return [chimera_residue(token) for token in spec[3:].split(",")]
+def chimera_residues(selection):
+    assert selection.startswith("#0:"), selection
+    return [chimera_residue(token) for token in selection[3:].split(",")]
 
 
 def pymol_regions(lines):

@@ -30,7 +30,7 @@ void Chimera::writeHeader(std::ostream& out, std::string const& fileName, Protei
 }
 
 void Chimera::writeResidue(std::ostream& out, Protein::Residue const& residue) const {
-    // A blank chain id is left out: a blank would end the residue specification.
+    // A blank chain id is left out: a blank would end the residue list in a Chimera command.
     out << residueNumber(residue) << '.';
     if (residue.getChainId() != ' ') out << residue.getChainId();
 }
