@@ -21,9 +21,6 @@ public:
     Protein& operator=(Protein const&) = delete;
 
     std::string const& getProteinId() const { return proteinId; }
-    // The file the structure was read from; empty for a structure built in memory.
-    std::string const& getInputPath() const { return inputPath; }
-    void setInputPath(std::string const& path) { inputPath = path; }
 
     // The existing chain with this id, or a new empty one.
     Chain& addChain(char chainId);
@@ -51,7 +48,6 @@ public:
 
 private:
     std::string proteinId;
-    std::string inputPath;
     std::map<char, std::unique_ptr<Chain>> chains;
     std::vector<std::unique_ptr<Pocket>> pockets;
     std::vector<std::string> pdbLines;

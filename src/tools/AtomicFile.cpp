@@ -100,6 +100,11 @@ AtomicFile::Irreplaceable::Irreplaceable(std::string const& path) : previous(cur
 
 AtomicFile::Irreplaceable::~Irreplaceable() { current = previous; }
 
+bool AtomicFile::Irreplaceable::isMarked(std::string const& path) {
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && current.is(status);
+}
+
 AtomicFile::AtomicFile(std::string const& path) : target(resolveLink(path)), out(&buffer) {
     struct stat status;
     bool const exists = ::stat(target.c_str(), &status) == 0;
@@ -113,9 +118,7 @@ AtomicFile::AtomicFile(std::string const& path) : target(resolveLink(path)), out
     } else {
         fd = openTemporary(target, temporary);
         replacing = exists;
-        Irreplaceable::Identity const& irreplaceable = Irreplaceable::current;
-        flush = exists && irreplaceable.marked && irreplaceable.device == status.st_dev &&
-                irreplaceable.inode == status.st_ino;
+        flush = exists && Irreplaceable::current.is(status);
         if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
             int const error = errno;
             discard();

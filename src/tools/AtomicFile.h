@@ -6,7 +6,7 @@
 #include <streambuf>
 #include <string>
 
-#include <sys/types.h>
+#include <sys/stat.h>
 
 namespace Tools {
 
@@ -28,11 +28,18 @@ public:
         Irreplaceable(Irreplaceable const&) = delete;
         Irreplaceable& operator=(Irreplaceable const&) = delete;
 
+        // Whether the path names the file marked on this thread (under any name).
+        static bool isMarked(std::string const& path);
+
     private:
         struct Identity {
             bool marked = false;
             dev_t device = 0;
             ino_t inode = 0;
+
+            bool is(struct stat const& status) const {
+                return marked && device == status.st_dev && inode == status.st_ino;
+            }
         };
         Identity previous;
         friend class AtomicFile;

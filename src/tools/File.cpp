@@ -34,12 +34,6 @@ bool isDirectory(std::string const& path) { return hasMode(path, S_IFDIR); }
 
 bool isRegularFile(std::string const& path) { return hasMode(path, S_IFREG); }
 
-bool isSameFile(std::string const& first, std::string const& second) {
-    struct stat a, b;
-    return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
-}
-
 std::string getPathToWorkingDir() {
     // The buffer grows until the path fits: deep working directories are not cut short.
     std::string buffer(4096, '\0');

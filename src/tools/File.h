@@ -11,8 +11,6 @@ namespace Tools::File {
 // The status is read following symbolic links; a path whose status cannot be read is neither.
 bool isDirectory(std::string const& path);
 bool isRegularFile(std::string const& path);
-// Whether both paths name one existing file (links and other spellings included).
-bool isSameFile(std::string const& first, std::string const& second);
 
 // The working directory followed by "/"; throws std::runtime_error when it cannot be read.
 std::string getPathToWorkingDir();

@@ -117,7 +117,6 @@ PDB::PDB(bool inputHydrogens, bool validateSequence, bool keepPDBLines, bool ski
 
 std::unique_ptr<Protein> PDB::parse(std::string const& path) const {
     auto protein = std::make_unique<Protein>(proteinIdFromPath(path));
-    protein->setInputPath(path);
     parseSequence(*protein, path);
     if (validateSequence) validateParsedSequence(*protein);
     if (!skipSecondaryStructure) parseSecondaryStructure(*protein, path);

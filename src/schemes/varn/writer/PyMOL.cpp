@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "tools/AtomicFile.h"
-#include "tools/File.h"
 #include "tools/FileError.h"
 
 namespace Schemes::VARN::Writer {
@@ -77,7 +76,7 @@ std::string PyMOL::residueNumber(Protein::Residue const& residue) {
 void PyMOL::write(std::string const& path, Protein::Protein const& protein) const {
     std::string const script = scriptPath(path, extension);
     // An input named like the script (a.py read, a.pdb written) must not be replaced by it.
-    if (Tools::File::isSameFile(script, protein.getInputPath()))
+    if (Tools::AtomicFile::Irreplaceable::isMarked(script))
         throw Tools::FileError(script, "The script would replace the input file");
     try {
         Tools::AtomicFile file(script);
