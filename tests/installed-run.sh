@@ -1,10 +1,26 @@
 #!/usr/bin/env bash
-# Installs BUILD_DIR into a temporary prefix and classifies EXAMPLE with the installed programs (varn and travo) and
-# their installed default maps, so that a missing install rule fails.   Usage: tests/installed-run.sh BUILD_DIR DATADIR EXAMPLE
+# Builds varn and travo from SOURCE_DIR in BUILD_DIR with the tests off and GoogleTest out of reach, so that a build
+# that needs it fails; installs them into a temporary prefix and classifies EXAMPLE with the installed programs and
+# their installed default maps, so that a missing install rule fails.
+# Usage: tests/installed-run.sh SOURCE_DIR BUILD_DIR DATADIR EXAMPLE
 set -euo pipefail
-build_dir="$1"
-data_dir="$2"
-example="$3"
+source_dir="$1"
+build_dir="$2"
+data_dir="$3"
+example="$4"
+
+rm -rf "$build_dir"
+cmake -S "$source_dir" -B "$build_dir" -DVARN_TESTS=OFF -DGTest_DIR=/nonexistent -DGTEST_ROOT=/nonexistent \
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$build_dir.configure.log" 2>&1 || { cat "$build_dir.configure.log"; exit 1; }
+cmake --build "$build_dir" -j"$(nproc)" >"$build_dir.build.log" 2>&1 || { tail -50 "$build_dir.build.log"; exit 1; }
+for program in varn travo; do
+    [ -x "$build_dir/$program" ] || { echo "The plain build made no $program"; exit 1; }
+done
+built="$(find "$build_dir" -name 'varn_*' -type f -perm -u+x)"
+if [ -n "$built" ]; then
+    echo "The plain build made test programs: $built"
+    exit 1
+fi
 
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
@@ -34,3 +50,4 @@ for program in varn travo; do
         grep -q "^$record" "$program.pdb" || { echo "Installed $program wrote no $record record"; exit 1; }
     done
 done
+echo "Built without GoogleTest, installed and run: varn and travo"
