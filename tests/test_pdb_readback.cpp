@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -449,6 +450,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadBack, AFileThatCannotBeOpenedAgainIsAReadingFailure) {
     EXPECT_EQ(workflowMessage(Records().text(), readBackReader<VanishingFile>()),
               "Cannot open the file again for its secondary structure: No such file or directory\n");
+}
+
+// A reader whose input file gains a line longer than any PDB record once its sequence is read.
+class GrowingFile : public PDB {
+public:
+    using PDB::PDB;
+    void parseSequence(Protein::Protein& protein, std::string const& path) const override {
+        PDB::parseSequence(protein, path);
+        std::ofstream(path, std::ios::app) << std::string((1 << 20) + 1, 'x') << '\n';
+    }
+};
+
+TEST(ReadBack, ALineLongerThanAnyPDBRecordIsAReadingFailure) {
+    std::string const text = Records().text();
+    EXPECT_EQ(workflowMessage(text, readBackReader<GrowingFile>()),
+              "Line " + std::to_string(splitLines(text).size() + 1) +
+                  " is longer than 1048576 characters, far longer than any PDB record\n");
 }
 
 TEST(ReadBack, IsOffInTheMainScheme) {
