@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -181,6 +182,53 @@ TEST(PDBWriter, ShortAtomLines) {
                               "ATOM      2  N   ALA A   1\n"
                               "ATOM      3  H   GLY A   2       4.000   5.000   6.000H  \n"
                               "ATOM      3  N   GLY A   2      10.000  20.000  30.000\n");
+}
+
+// Serial numbers, identifiers and counts that outgrow their columns start again from 0 within them, as atom serial
+// numbers do, so that every record keeps its columns: chain A has 10,001 helices and 10,001 normal turns, chain B
+// 1,000 sheets of one strand and a sheet of 101 strands. A helix length is no serial number: it has the five
+// columns of the PDB field.
+TEST(PDBWriter, NumbersThatOutgrowTheirColumnsWrapWithinThem) {
+    Protein::Protein protein("wrap");
+    std::vector<ResidueEntry> residues;
+    for (int i = 1; i <= 1200; ++i) residues.push_back({"ALA", i, ' ', std::nullopt});
+    addChain(protein, 'A', residues);
+    addChain(protein, 'B', {residues.begin(), residues.begin() + 202});
+    Protein::Chain& a = protein.getChain('A');
+    a.addHelix(0, 1199, 1, 1.0, "");
+    for (int k = 0; k < 10000; ++k) a.addHelix(0, 3, 1, 1.0, "");
+    for (int k = 0; k < 10001; ++k) a.addTurn(0, 3, Protein::NORMAL, 1, -1.0, 1.0, "");
+    a.addTurn(0, 2, Protein::REVERSE, 1, -1.0, 1.0, "");
+    Protein::Chain& b = protein.getChain('B');
+    for (int s = 0; s < 1000; ++s) b.addSheet(b.addStrand(0, 0, 0, 1.0, ""));
+    auto const& rb = b.getResidues();
+    Protein::Sheet& wide = b.addSheet(b.addStrand(0, 1, 0, 1.0, ""));
+    for (std::size_t n = 1; n <= 100; ++n)
+        wide.addStrand(b.addStrand(2 * n, 2 * n + 1, 0, 1.0, ""), *rb[2 * n], Atom::N, *rb[2 * n - 2], Atom::O, false);
+
+    TempDirectory dir;
+    std::string const path = dir.file("out.pdb");
+    Protein::Writer::PDB(false, false, true, true, true).write(path, protein);
+    std::vector<std::string> const lines = splitLines(readFile(path));
+    ASSERT_EQ(lines.size(), 10001u + 1101u + 10002u);
+    auto const longer = std::find_if(lines.begin(), lines.end(), [](auto const& line) { return line.size() != 80; });
+    EXPECT_TRUE(longer == lines.end()) << "line " << longer - lines.begin() + 1 << ": " << *longer;
+
+    // Line n of the HELIX, SHEET and TURN records, counted from 1.
+    auto const helix = [&lines](std::size_t n) { return lines[n - 1]; };
+    auto const sheet = [&lines](std::size_t n) { return lines[10001 + n - 1]; };
+    auto const turn = [&lines](std::size_t n) { return lines[11102 + n - 1]; };
+    EXPECT_EQ(helix(1), "HELIX    1   1 ALA A    1  ALA A 1200  1" + std::string(31, ' ') + " 1200    ");
+    EXPECT_EQ(helix(9999).substr(0, 15), "HELIX 99999999 ");
+    EXPECT_EQ(helix(10000).substr(0, 15), "HELIX    0   0 ");
+    EXPECT_EQ(helix(10001).substr(0, 27), "HELIX    1   1 ALA A    1  ");
+    EXPECT_EQ(sheet(999).substr(0, 22), "SHEET    1 999 1 ALA B");
+    EXPECT_EQ(sheet(1000).substr(0, 22), "SHEET    1   0 1 ALA B");
+    EXPECT_EQ(sheet(1001).substr(0, 22), "SHEET    1   1 1 ALA B");
+    EXPECT_EQ(sheet(1101), "SHEET  101   1 1 ALA B 201  ALA B 202 -1  N  ALA B 201   O  ALA B 199           ");
+    EXPECT_EQ(turn(9999).substr(0, 21), "TURN  99999999 ALA A ");
+    EXPECT_EQ(turn(10000).substr(0, 21), "TURN     0   0 ALA A ");
+    EXPECT_EQ(turn(10002), "TURN     2   1 ALA A    1  ALA A    3" + std::string(30, ' ') + "1 3  1 -1.000");
 }
 
 // A registration atom the residue lacks fails the write; the file written before stays as it was.

@@ -36,6 +36,14 @@ struct ResidueKey {
 
 bool startsWith(std::string const& line, char const* prefix) { return line.rfind(prefix, 0) == 0; }
 
+// A serial number, identifier or count in its field of the given number of columns. One that outgrows the field
+// starts again from 0 in it, as atom serial numbers do, so that the rest of the record keeps its columns.
+unsigned long wrapped(unsigned long value, int columns) {
+    unsigned long limit = 1;
+    for (int i = 0; i < columns; ++i) limit *= 10;
+    return value % limit;
+}
+
 // Columns 22-27 of an atom line; nothing for a line too short to name its chain.
 bool readResidueKey(std::string const& line, ResidueKey& key) {
     if (line.size() < 22) return false;
@@ -203,10 +211,12 @@ void PDB::writeHelices(std::ostream& out, Protein const& protein) const {
         unsigned long k = 0;
         for (auto const& helix : entry.second->getHelices()) {
             ++k;
-            out << "HELIX " << std::right << std::setw(4) << k << std::setw(4) << k << ' ' << helix->getFrontResidue()
-                << ' ' << helix->getBackResidue() << std::setw(2) << helix->getClassification() << ' ' << std::left
-                << std::setw(32) << helix->getComment().substr(0, 25) << std::right << std::setw(3) << helix->length()
-                << "    \n";
+            unsigned long const serial = wrapped(k, 4);
+            // The length is no serial number: it has the five columns of the PDB field, 72-76.
+            out << "HELIX " << std::right << std::setw(4) << serial << std::setw(4) << serial << ' '
+                << helix->getFrontResidue() << ' ' << helix->getBackResidue() << std::setw(2)
+                << helix->getClassification() << ' ' << std::left << std::setw(30) << helix->getComment().substr(0, 25)
+                << std::right << std::setw(5) << helix->length() << "    \n";
         }
     }
 }
@@ -219,8 +229,8 @@ void PDB::writeSheets(std::ostream& out, Protein const& protein) const {
             std::vector<Strand const*> const& strands = sheet->getStrands();
             for (std::size_t n = 1; n <= strands.size(); ++n) {
                 Strand const& strand = *strands[n - 1];
-                out << "SHEET " << std::right << std::setw(4) << n << ' ' << std::setw(3) << s << std::setw(2)
-                    << sheet->size() << ' ';
+                out << "SHEET " << std::right << std::setw(4) << wrapped(n, 4) << ' ' << std::setw(3) << wrapped(s, 3)
+                    << std::setw(2) << wrapped(sheet->size(), 2) << ' ';
                 writeSheetResidue(out, strand.getFrontResidue());
                 out << ' ';
                 writeSheetResidue(out, strand.getBackResidue());
@@ -254,8 +264,8 @@ void PDB::writeTurns(std::ostream& out, Protein const& protein) const {
             identifier = i > 0 && turns[i - 1]->getCategory() == turn.getCategory() ? identifier + 1 : 1;
             line.clear();
             line.text("TURN  ")
-                .number(++serial, 4)
-                .number(identifier, 4)
+                .number(wrapped(++serial, 4), 4)
+                .number(wrapped(identifier, 4), 4)
                 .character(' ')
                 .residue(turn.getFrontResidue())
                 .character(' ')
