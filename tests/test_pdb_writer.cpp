@@ -16,9 +16,11 @@
 
 #include "Lines.h"
 #include "TempDirectory.h"
+#include "argument/Arguments.h"
 #include "geometry/Point.h"
 #include "protein/Protein.h"
 #include "protein/writer/PDB.h"
+#include "schemes/varn/Scheme.h"
 
 namespace {
 
@@ -281,5 +283,60 @@ TEST(PDBWriterDeathTest, WriteErrorKeepsPreviousFile) {
     EXPECT_EQ(readFile(path), "previous\n");
     EXPECT_EQ(dir.entries(), std::set<std::string>{"out.pdb"});
 }
+
+// Residues 1-4 of 1a1p, an NMR structure with hydrogens, without the amide H of VAL 3, read and written by the
+// main scheme with its hydrogen flags. A residue whose lines hold an amide H keeps it and gets no second one; VAL 3
+// gets the computed H unless the input's hydrogens are used. ANISOU lines among the atom lines change nothing.
+struct HydrogenCase {
+    char const* name;
+    bool inputHydrogens;
+    bool anisou;
+};
+
+void PrintTo(HydrogenCase const& c, std::ostream* out) { *out << c.name; }
+
+class WrittenHydrogens : public testing::TestWithParam<HydrogenCase> {};
+
+TEST_P(WrittenHydrogens, AreTheInputsOwnWhereItHasThem) {
+    HydrogenCase const& c = GetParam();
+    std::vector<std::string> input;
+    for (std::string const& line : splitLines(readFile(VARN_TEST_DATA "/hydrogens_1a1p.pdb"))) {
+        if (line.compare(0, 26, "ATOM     39  H   VAL A   3") == 0) continue;
+        input.push_back(line);
+        if (c.anisou && line.compare(0, 6, "ATOM  ") == 0)
+            input.push_back("ANISOU" + line.substr(6, 22) + "    100    200    300      0      0      0" +
+                            line.substr(70));
+    }
+    TempDirectory dir;
+    std::string const in = dir.file("in.pdb");
+    std::string const out = dir.file("out.pdb");
+    std::string text;
+    for (std::string const& line : input) text += line + "\n";
+    writeFile(in, text);
+    Argument::Arguments const arguments(std::string("varn --write-hydrogens ") +
+                                        (c.inputHydrogens ? "--input-hydrogens " : "") + in + " " + out + " 1");
+    Schemes::VARN::Scheme const scheme;
+    scheme.writer(arguments)->write(out, *scheme.parser(arguments)->parse(in));
+
+    std::vector<std::string> expected = input;
+    if (!c.inputHydrogens) {
+        auto const val3 = std::find_if(expected.begin(), expected.end(), [](std::string const& line) {
+            return line.compare(0, 26, "ATOM     32  N   VAL A   3") == 0;
+        });
+        std::vector<std::string> const output = splitLines(readFile(out));
+        std::size_t const at = static_cast<std::size_t>(val3 - expected.begin());
+        ASSERT_GT(output.size(), at);
+        EXPECT_EQ(output[at].substr(0, 30), "ATOM     32  H   VAL A   3    ");
+        expected.insert(val3, output[at]);
+    }
+    expectSameLines(splitLines(readFile(out)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PDBWriter, WrittenHydrogens,
+                         testing::Values(HydrogenCase{"Computed", false, false},
+                                         HydrogenCase{"FromTheInput", true, false},
+                                         HydrogenCase{"ComputedWithAnisou", false, true},
+                                         HydrogenCase{"FromTheInputWithAnisou", true, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
