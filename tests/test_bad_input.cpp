@@ -5,12 +5,14 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "StructureText.h"
 #include "TestSupport.h"
@@ -34,6 +36,20 @@ std::string longLines() {
     std::size_t const atom = text.find("\nATOM  ") + 1;
     text.insert(text.find('\n', atom), std::string(2000 - (text.find('\n', atom) - atom), 'y'));
     return text;
+}
+
+// The longest line that a file may hold, line end not counted: far beyond any PDB record.
+std::size_t constexpr longestLine = std::size_t{1} << 20;
+
+// The test structure with a REMARK line of the given length as its second line.
+std::string withRemarkOfLength(std::size_t length, std::string const& lineEnd) {
+    std::string text = testStructure();
+    text.insert(text.find('\n') + 1, "REMARK 999 " + std::string(length - 11, 'x') + lineEnd);
+    return text;
+}
+
+std::string tooLong(int line) {
+    return "Line " + std::to_string(line) + " is longer than 1048576 characters, far longer than any PDB record\n";
 }
 
 std::string binaryGarbage() {
@@ -181,6 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"TruncatedLastLine", truncatedLastLine, Setup::File, "Error reading protein file {in}: ",
                  std::nullopt},
         BadInput{"LinesOf2000Characters", longLines, Setup::File, "", longRemark},
+        BadInput{"LineOfOneMebibyteAndACarriageReturn", [] { return withRemarkOfLength(longestLine, "\r\n"); },
+                 Setup::File, "", "REMARK 999 " + std::string(longestLine - 11, 'x') + "\n"},
+        BadInput{"LineLongerThanOneMebibyte", [] { return withRemarkOfLength(longestLine + 1, "\n"); }, Setup::File,
+                 "Error reading protein file {in}: " + tooLong(2), std::nullopt},
         BadInput{"NonNumericCoordinates", [] { return helixWithCoordinates("   abc  ", "  1.2.3 "); }, Setup::File,
                  "", atom10 + "   abc    1.2.3 "},
         BadInput{"NaNAndInfiniteCoordinates", [] { return helixWithCoordinates("     nan", "    -inf"); }, Setup::File,
@@ -198,3 +218,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnwritableOutputDirectory", [] { return helices(8); }, Setup::UnwritableOutput,
                  "Error writing protein file {out}: Permission denied\n", std::nullopt}),
     [](testing::TestParamInfo<BadInput> const& info) { return info.param.name; });
+
+// Runs the program in at most 512 MiB: under AddressSanitizer, which reserves far more address space than that,
+// by its limit on the resident size, otherwise by the limit on the address space.
+Outcome runVarnInBoundedMemory(std::vector<std::string> items) {
+#if defined(__SANITIZE_ADDRESS__)
+    char const* const options = std::getenv("ASAN_OPTIONS");
+    items.insert(items.begin(), {(options ? "ASAN_OPTIONS=" + std::string(options) + ":" : "ASAN_OPTIONS=") +
+                                     "hard_rss_limit_mb=512",
+                                 VARN_BINARY});
+    return runProgram("env", items);
+#else
+    items.insert(items.begin(), {"-c", "ulimit -v 524288 && exec \"$0\" \"$@\"", VARN_BINARY});
+    return runProgram("/bin/sh", items);
+#endif
+}
+
+// A line without end, as a device gives it, fails its file once it outgrows the longest line, in bounded memory.
+TEST(BadInput, EndlessLineFailsItsFileInBoundedMemory) {
+    TempDir const dir;
+    std::string const out = dir.mkdir("out");
+    Outcome const run =
+        runVarnInBoundedMemory({"-e", VARN_SOURCE_DIR "/data/maps/varn/", "/dev/zero", out + "zero.pdb", "1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "Error reading protein file /dev/zero: " + tooLong(1));
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,11 +114,10 @@ struct RealStructure {
 
 void PrintTo(RealStructure const& structure, std::ostream* out) { *out << structure.file; }
 
-class RoundTripOfRecords : public testing::TestWithParam<RealStructure> {};
-
-TEST_P(RoundTripOfRecords, ReadsBackWhatWasWrittenAndWritesItAgain) {
+// Classified by the main scheme and written, the structure reads back with the same elements; written again, it
+// gives the first output but for the turn comments, which are not read. The written elements are returned.
+std::vector<std::string> expectRecordsRoundTrip(std::string const& input, bool helixKinks, bool strandKinks) {
     TempDir const directory;
-    std::string const input = std::string(VARN_TEST_DATA "/") + GetParam().file;
     std::string const first = directory.file("first.pdb");
     std::string const second = directory.file("second.pdb");
     Argument::Arguments const arguments("-e " VARN_SOURCE_DIR "/data/maps/varn/ varn " + input + " " + first + " 1");
@@ -137,15 +137,22 @@ TEST_P(RoundTripOfRecords, ReadsBackWhatWasWrittenAndWritesItAgain) {
             return line.rfind(kind, 0) == 0 && line.find(" kink ") != std::string::npos;
         });
     };
-    EXPECT_EQ(has("helix"), GetParam().helixKinks);
-    EXPECT_EQ(has("sheet"), GetParam().strandKinks);
+    EXPECT_EQ(has("helix"), helixKinks);
+    EXPECT_EQ(has("sheet"), strandKinks);
 
-    // Written again, the structure gives the first output but for the turn comments, which are not read.
     writer->write(second, *readBack);
     std::vector<std::string> expected = splitLines(readFile(first));
     for (std::string& line : expected)
         if (line.rfind("TURN  ", 0) == 0) line.replace(39, 27, 27, ' ');
     expectSameLines(splitLines(readFile(second)), expected);
+    return written;
+}
+
+class RoundTripOfRecords : public testing::TestWithParam<RealStructure> {};
+
+TEST_P(RoundTripOfRecords, ReadsBackWhatWasWrittenAndWritesItAgain) {
+    expectRecordsRoundTrip(std::string(VARN_TEST_DATA "/") + GetParam().file, GetParam().helixKinks,
+                           GetParam().strandKinks);
 }
 
 // 1ljo has kinked strands, 1a1h a kinked helix, 1orc insertion codes and missing residues, 4oz7 two chains and
@@ -160,6 +167,48 @@ INSTANTIATE_TEST_SUITE_P(RealStructures, RoundTripOfRecords,
                              std::string const name = info.param.file;
                              return name.substr(0, name.find('.'));
                          });
+
+// One chain of 5,010 residues: 167 copies of the chain of 1a1h_A01 (a kinked helix and a sheet of two strands),
+// numbered on from 1 and set apart on a grid, 60 Angstrom from each other.
+std::string longChain() {
+    std::vector<std::string> const atoms = splitLines(readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
+    std::string text;
+    int serial = 0;
+    int number = 0;
+    char field[16];
+    auto const put = [&field](std::string& line, std::size_t offset, std::size_t width, char const* format,
+                              auto value) {
+        std::snprintf(field, sizeof field, format, value);
+        line.replace(offset, width, field);
+    };
+    for (int copy = 0; copy < 167; ++copy) {
+        double const offsets[] = {60.0 * (copy % 6), 60.0 * (copy / 6 % 6), 60.0 * (copy / 36)};
+        std::string residueKey;
+        for (std::string atom : atoms) {
+            if (atom.compare(22, 5, residueKey) != 0) {
+                residueKey = atom.substr(22, 5);
+                ++number;
+            }
+            put(atom, 6, 5, "%5d", ++serial);
+            put(atom, 22, 4, "%4d", number);
+            for (std::size_t axis = 0; axis < 3; ++axis)
+                put(atom, 30 + 8 * axis, 8, "%8.3f", std::stod(atom.substr(30 + 8 * axis, 8)) + offsets[axis]);
+            text += atom + "\n";
+        }
+    }
+    return text;
+}
+
+// More than 9,999 turns: their serial numbers wrap within their columns, so the TURN records still name their chain
+// and residues where the read-back looks for them.
+TEST(RecordsOfALongChain, ReadBackAsWritten) {
+    TempDir const directory;
+    std::vector<std::string> const written = expectRecordsRoundTrip(directory.write("long.pdb", longChain()), true,
+                                                                    false);
+    EXPECT_GT(std::count_if(written.begin(), written.end(),
+                            [](std::string const& line) { return line.rfind("turn ", 0) == 0; }),
+              10000);
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Small fixtures: eight residues of chain A with one helix, a sheet of two strands, a turn and their kinks, laid
@@ -449,6 +498,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadBack, AFileThatCannotBeOpenedAgainIsAReadingFailure) {
     EXPECT_EQ(workflowMessage(Records().text(), readBackReader<VanishingFile>()),
               "Cannot open the file again for its secondary structure: No such file or directory\n");
+}
+
+// A reader whose input file gains a line longer than any PDB record once its sequence is read.
+class GrowingFile : public PDB {
+public:
+    using PDB::PDB;
+    void parseSequence(Protein::Protein& protein, std::string const& path) const override {
+        PDB::parseSequence(protein, path);
+        std::ofstream(path, std::ios::app) << std::string((1 << 20) + 1, 'x') << '\n';
+    }
+};
+
+TEST(ReadBack, ALineLongerThanAnyPDBRecordIsAReadingFailure) {
+    std::string const text = Records().text();
+    EXPECT_EQ(workflowMessage(text, readBackReader<GrowingFile>()),
+              "Line " + std::to_string(splitLines(text).size() + 1) +
+                  " is longer than 1048576 characters, far longer than any PDB record\n");
 }
 
 TEST(ReadBack, IsOffInTheMainScheme) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -15,9 +16,11 @@
 
 #include "Lines.h"
 #include "TempDirectory.h"
+#include "argument/Arguments.h"
 #include "geometry/Point.h"
 #include "protein/Protein.h"
 #include "protein/writer/PDB.h"
+#include "schemes/varn/Scheme.h"
 
 namespace {
 
@@ -183,6 +186,53 @@ TEST(PDBWriter, ShortAtomLines) {
                               "ATOM      3  N   GLY A   2      10.000  20.000  30.000\n");
 }
 
+// Serial numbers, identifiers and counts that outgrow their columns start again from 0 within them, as atom serial
+// numbers do, so that every record keeps its columns: chain A has 10,001 helices and 10,001 normal turns, chain B
+// 1,000 sheets of one strand and a sheet of 101 strands. A helix length is no serial number: it has the five
+// columns of the PDB field.
+TEST(PDBWriter, NumbersThatOutgrowTheirColumnsWrapWithinThem) {
+    Protein::Protein protein("wrap");
+    std::vector<ResidueEntry> residues;
+    for (int i = 1; i <= 1200; ++i) residues.push_back({"ALA", i, ' ', std::nullopt});
+    addChain(protein, 'A', residues);
+    addChain(protein, 'B', {residues.begin(), residues.begin() + 202});
+    Protein::Chain& a = protein.getChain('A');
+    a.addHelix(0, 1199, 1, 1.0, "");
+    for (int k = 0; k < 10000; ++k) a.addHelix(0, 3, 1, 1.0, "");
+    for (int k = 0; k < 10001; ++k) a.addTurn(0, 3, Protein::NORMAL, 1, -1.0, 1.0, "");
+    a.addTurn(0, 2, Protein::REVERSE, 1, -1.0, 1.0, "");
+    Protein::Chain& b = protein.getChain('B');
+    for (int s = 0; s < 1000; ++s) b.addSheet(b.addStrand(0, 0, 0, 1.0, ""));
+    auto const& rb = b.getResidues();
+    Protein::Sheet& wide = b.addSheet(b.addStrand(0, 1, 0, 1.0, ""));
+    for (std::size_t n = 1; n <= 100; ++n)
+        wide.addStrand(b.addStrand(2 * n, 2 * n + 1, 0, 1.0, ""), *rb[2 * n], Atom::N, *rb[2 * n - 2], Atom::O, false);
+
+    TempDirectory dir;
+    std::string const path = dir.file("out.pdb");
+    Protein::Writer::PDB(false, false, true, true, true).write(path, protein);
+    std::vector<std::string> const lines = splitLines(readFile(path));
+    ASSERT_EQ(lines.size(), 10001u + 1101u + 10002u);
+    auto const longer = std::find_if(lines.begin(), lines.end(), [](auto const& line) { return line.size() != 80; });
+    EXPECT_TRUE(longer == lines.end()) << "line " << longer - lines.begin() + 1 << ": " << *longer;
+
+    // Line n of the HELIX, SHEET and TURN records, counted from 1.
+    auto const helix = [&lines](std::size_t n) { return lines[n - 1]; };
+    auto const sheet = [&lines](std::size_t n) { return lines[10001 + n - 1]; };
+    auto const turn = [&lines](std::size_t n) { return lines[11102 + n - 1]; };
+    EXPECT_EQ(helix(1), "HELIX    1   1 ALA A    1  ALA A 1200  1" + std::string(31, ' ') + " 1200    ");
+    EXPECT_EQ(helix(9999).substr(0, 15), "HELIX 99999999 ");
+    EXPECT_EQ(helix(10000).substr(0, 15), "HELIX    0   0 ");
+    EXPECT_EQ(helix(10001).substr(0, 27), "HELIX    1   1 ALA A    1  ");
+    EXPECT_EQ(sheet(999).substr(0, 22), "SHEET    1 999 1 ALA B");
+    EXPECT_EQ(sheet(1000).substr(0, 22), "SHEET    1   0 1 ALA B");
+    EXPECT_EQ(sheet(1001).substr(0, 22), "SHEET    1   1 1 ALA B");
+    EXPECT_EQ(sheet(1101), "SHEET  101   1 1 ALA B 201  ALA B 202 -1  N  ALA B 201   O  ALA B 199           ");
+    EXPECT_EQ(turn(9999).substr(0, 21), "TURN  99999999 ALA A ");
+    EXPECT_EQ(turn(10000).substr(0, 21), "TURN     0   0 ALA A ");
+    EXPECT_EQ(turn(10002), "TURN     2   1 ALA A    1  ALA A    3" + std::string(30, ' ') + "1 3  1 -1.000");
+}
+
 // A registration atom the residue lacks fails the write; the file written before stays as it was.
 TEST(PDBWriter, FailureKeepsPreviousFile) {
     TempDirectory dir;
@@ -233,5 +283,60 @@ TEST(PDBWriterDeathTest, WriteErrorKeepsPreviousFile) {
     EXPECT_EQ(readFile(path), "previous\n");
     EXPECT_EQ(dir.entries(), std::set<std::string>{"out.pdb"});
 }
+
+// Residues 1-4 of 1a1p, an NMR structure with hydrogens, without the amide H of VAL 3, read and written by the
+// main scheme with its hydrogen flags. A residue whose lines hold an amide H keeps it and gets no second one; VAL 3
+// gets the computed H unless the input's hydrogens are used. ANISOU lines among the atom lines change nothing.
+struct HydrogenCase {
+    char const* name;
+    bool inputHydrogens;
+    bool anisou;
+};
+
+void PrintTo(HydrogenCase const& c, std::ostream* out) { *out << c.name; }
+
+class WrittenHydrogens : public testing::TestWithParam<HydrogenCase> {};
+
+TEST_P(WrittenHydrogens, AreTheInputsOwnWhereItHasThem) {
+    HydrogenCase const& c = GetParam();
+    std::vector<std::string> input;
+    for (std::string const& line : splitLines(readFile(VARN_TEST_DATA "/hydrogens_1a1p.pdb"))) {
+        if (line.compare(0, 26, "ATOM     39  H   VAL A   3") == 0) continue;
+        input.push_back(line);
+        if (c.anisou && line.compare(0, 6, "ATOM  ") == 0)
+            input.push_back("ANISOU" + line.substr(6, 22) + "    100    200    300      0      0      0" +
+                            line.substr(70));
+    }
+    TempDirectory dir;
+    std::string const in = dir.file("in.pdb");
+    std::string const out = dir.file("out.pdb");
+    std::string text;
+    for (std::string const& line : input) text += line + "\n";
+    writeFile(in, text);
+    Argument::Arguments const arguments(std::string("varn --write-hydrogens ") +
+                                        (c.inputHydrogens ? "--input-hydrogens " : "") + in + " " + out + " 1");
+    Schemes::VARN::Scheme const scheme;
+    scheme.writer(arguments)->write(out, *scheme.parser(arguments)->parse(in));
+
+    std::vector<std::string> expected = input;
+    if (!c.inputHydrogens) {
+        auto const val3 = std::find_if(expected.begin(), expected.end(), [](std::string const& line) {
+            return line.compare(0, 26, "ATOM     32  N   VAL A   3") == 0;
+        });
+        std::vector<std::string> const output = splitLines(readFile(out));
+        std::size_t const at = static_cast<std::size_t>(val3 - expected.begin());
+        ASSERT_GT(output.size(), at);
+        EXPECT_EQ(output[at].substr(0, 30), "ATOM     32  H   VAL A   3    ");
+        expected.insert(val3, output[at]);
+    }
+    expectSameLines(splitLines(readFile(out)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PDBWriter, WrittenHydrogens,
+                         testing::Values(HydrogenCase{"Computed", false, false},
+                                         HydrogenCase{"FromTheInput", true, false},
+                                         HydrogenCase{"ComputedWithAnisou", false, true},
+                                         HydrogenCase{"FromTheInputWithAnisou", true, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -40,12 +40,54 @@ void requireLength(std::string const& line, std::size_t length) {
 
 std::string_view recordName(std::string const& line) { return field(line, 0, 6); }
 
-// Files with Windows line ends read like the same file without them.
-bool readLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-}
+// The longest line read, line end not counted. No PDB record comes near it; a longer line fails its file, so that a
+// line without end (a device such as /dev/zero) is never held in memory.
+std::size_t constexpr longestLine = std::size_t{1} << 20;
+
+// The lines of a file without their line ends; files with Windows line ends read like the same file without them.
+class LineReader {
+public:
+    explicit LineReader(std::string const& path) : in(path) {}
+
+    bool isOpen() const { return static_cast<bool>(in); }
+
+    // The next line, read a chunk at a time up to the longest line; false at the end of the file.
+    bool next(std::string& line) {
+        line.clear();
+        bool read = false;
+        for (;;) {
+            in.getline(chunk, sizeof chunk);
+            auto count = static_cast<std::size_t>(in.gcount());
+            // The chunk is full, and the line goes on after it.
+            bool const goesOn = in.fail() && count == sizeof chunk - 1;
+            if (in.fail() && !goesOn) break;
+            read = true;
+            // The line end is extracted and counted, but not stored.
+            if (!goesOn && !in.eof()) --count;
+            line.append(chunk, count);
+            // One character more than the longest line may be the carriage return of its line end.
+            if (line.size() > longestLine + 1) failTooLong();
+            if (!goesOn) break;
+            in.clear();
+        }
+        if (!read) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > longestLine) failTooLong();
+        ++number;
+        return true;
+    }
+
+private:
+    [[noreturn]] void failTooLong() const {
+        throw std::runtime_error("Line " + std::to_string(number + 1) + " is longer than " +
+                                 std::to_string(longestLine) + " characters, far longer than any PDB record");
+    }
+
+    std::ifstream in;
+    // Lines read so far.
+    unsigned long number = 0;
+    char chunk[4096];
+};
 
 unsigned long remarkNumber(std::string const& line) {
     return static_cast<std::uint32_t>(Tools::Columns::toUnsigned(field(line, 6, 4)));
@@ -124,8 +166,8 @@ std::unique_ptr<Protein> PDB::parse(std::string const& path) const {
 }
 
 void PDB::parseSequence(Protein& protein, std::string const& path) const {
-    std::ifstream in(path);
-    if (!in) return;
+    LineReader lines(path);
+    if (!lines.isOpen()) return;
 
     std::string line;
     std::string record;
@@ -139,7 +181,7 @@ void PDB::parseSequence(Protein& protein, std::string const& path) const {
     bool endOfModel = false;
     std::string mmcifDataBlock;
 
-    while (readLine(in, line)) {
+    while (lines.next(line)) {
         if (mmcifDataBlock.empty() && isMmcifDataBlock(line)) mmcifDataBlock = line;
         record.assign(recordName(line));
 
@@ -582,15 +624,15 @@ void PDB::addKinksToStrands(Protein& protein, std::vector<std::string> const& ki
 }
 
 void PDB::parseSecondaryStructure(Protein& protein, std::string const& path) const {
-    std::ifstream in(path);
-    if (!in)
+    LineReader lines(path);
+    if (!lines.isOpen())
         throw std::runtime_error(std::string("Cannot open the file again for its secondary structure: ") +
                                  std::strerror(errno));
     std::vector<std::string> helixKinkLines;
     std::vector<std::string> strandKinkLines;
     RemarkBlock block;
     std::string line;
-    while (readLine(in, line)) {
+    while (lines.next(line)) {
         std::string_view const record = recordName(line);
         if (record == "REMARK") {
             unsigned long const number = remarkNumber(line);

@@ -8,6 +8,7 @@
 
 #include "tools/AtomicFile.h"
 #include "tools/Columns.h"
+#include "tools/String.h"
 
 namespace Protein::Writer {
 
@@ -36,6 +37,21 @@ struct ResidueKey {
 
 bool startsWith(std::string const& line, char const* prefix) { return line.rfind(prefix, 0) == 0; }
 
+bool isAtomLine(std::string const& line) { return startsWith(line, "ATOM") || startsWith(line, "HETATM"); }
+
+// Records that describe the atom of the line before them, and so stand among their residue's atom lines.
+bool describesAtom(std::string const& line) {
+    return startsWith(line, "ANISOU") || startsWith(line, "SIGATM") || startsWith(line, "SIGUIJ");
+}
+
+// A serial number, identifier or count in its field of the given number of columns. One that outgrows the field
+// starts again from 0 in it, as atom serial numbers do, so that the rest of the record keeps its columns.
+unsigned long wrapped(unsigned long value, int columns) {
+    unsigned long limit = 1;
+    for (int i = 0; i < columns; ++i) limit *= 10;
+    return value % limit;
+}
+
 // Columns 22-27 of an atom line; nothing for a line too short to name its chain.
 bool readResidueKey(std::string const& line, ResidueKey& key) {
     if (line.size() < 22) return false;
@@ -43,6 +59,22 @@ bool readResidueKey(std::string const& line, ResidueKey& key) {
     key.sequenceNumber = Tools::Columns::toInt(Tools::Columns::field(line, 22, 4));
     key.insertionCode = Tools::Columns::column(line, 26);
     return true;
+}
+
+// Whether the atom lines of the residue from lines[first] on hold an atom named "H" (columns 14-16, as the reader
+// names atoms): the input's own hydrogen, which a computed line would repeat.
+bool holdsHydrogenLine(std::vector<std::string> const& lines, std::size_t first, ResidueKey const& residue) {
+    ResidueKey key{};
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        std::string const& line = lines[i];
+        if (describesAtom(line)) continue;
+        if (!isAtomLine(line) || !readResidueKey(line, key) || !(key == residue)) return false;
+        std::string name(Tools::Columns::field(line, 13, 3));
+        Tools::String::ltrim(name);
+        Tools::String::rtrim(name);
+        if (name == "H") return true;
+    }
+    return false;
 }
 
 // The amide H of the residue of atom line L, cut from L: its columns 1-13, the atom name "H", columns 17-30,
@@ -156,7 +188,9 @@ void PDB::writeLines(std::ostream& out, Protein const& protein) const {
     ResidueKey previous{'?', -999999, ' '};
     ResidueKey key{};
     std::string record;
-    for (std::string const& line : protein.getPDBLines()) {
+    std::vector<std::string> const& lines = protein.getPDBLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string const& line = lines[i];
         record.assign(line, 0, 6);
         if (!remarksWritten && pdbHeaderLinePrefixes.count(record) == 0) {
             writeRemarks(out, protein);
@@ -174,14 +208,14 @@ void PDB::writeLines(std::ostream& out, Protein const& protein) const {
                 }
             }
         }
-        if (writeHydrogens && firstModel && (startsWith(line, "ATOM") || record == "HETATM") &&
-            readResidueKey(line, key) && !(key == previous)) {
+        if (writeHydrogens && firstModel && isAtomLine(line) && readResidueKey(line, key) && !(key == previous)) {
             previous = key;
             if (line.size() >= 54 && protein.containsChain(key.chainId)) {
                 Chain const& chain = protein.getChain(key.chainId);
                 if (chain.containsResidue(key.sequenceNumber, key.insertionCode)) {
                     Residue const& residue = chain.getResidue(key.sequenceNumber, key.insertionCode);
-                    if (residue.hasHydrogen()) writeHydrogenLine(out, line, residue.getHydrogen());
+                    if (residue.hasHydrogen() && !holdsHydrogenLine(lines, i, key))
+                        writeHydrogenLine(out, line, residue.getHydrogen());
                 }
             }
         }
@@ -203,10 +237,12 @@ void PDB::writeHelices(std::ostream& out, Protein const& protein) const {
         unsigned long k = 0;
         for (auto const& helix : entry.second->getHelices()) {
             ++k;
-            out << "HELIX " << std::right << std::setw(4) << k << std::setw(4) << k << ' ' << helix->getFrontResidue()
-                << ' ' << helix->getBackResidue() << std::setw(2) << helix->getClassification() << ' ' << std::left
-                << std::setw(32) << helix->getComment().substr(0, 25) << std::right << std::setw(3) << helix->length()
-                << "    \n";
+            unsigned long const serial = wrapped(k, 4);
+            // The length is no serial number: it has the five columns of the PDB field, 72-76.
+            out << "HELIX " << std::right << std::setw(4) << serial << std::setw(4) << serial << ' '
+                << helix->getFrontResidue() << ' ' << helix->getBackResidue() << std::setw(2)
+                << helix->getClassification() << ' ' << std::left << std::setw(30) << helix->getComment().substr(0, 25)
+                << std::right << std::setw(5) << helix->length() << "    \n";
         }
     }
 }
@@ -219,8 +255,8 @@ void PDB::writeSheets(std::ostream& out, Protein const& protein) const {
             std::vector<Strand const*> const& strands = sheet->getStrands();
             for (std::size_t n = 1; n <= strands.size(); ++n) {
                 Strand const& strand = *strands[n - 1];
-                out << "SHEET " << std::right << std::setw(4) << n << ' ' << std::setw(3) << s << std::setw(2)
-                    << sheet->size() << ' ';
+                out << "SHEET " << std::right << std::setw(4) << wrapped(n, 4) << ' ' << std::setw(3) << wrapped(s, 3)
+                    << std::setw(2) << wrapped(sheet->size(), 2) << ' ';
                 writeSheetResidue(out, strand.getFrontResidue());
                 out << ' ';
                 writeSheetResidue(out, strand.getBackResidue());
@@ -254,8 +290,8 @@ void PDB::writeTurns(std::ostream& out, Protein const& protein) const {
             identifier = i > 0 && turns[i - 1]->getCategory() == turn.getCategory() ? identifier + 1 : 1;
             line.clear();
             line.text("TURN  ")
-                .number(++serial, 4)
-                .number(identifier, 4)
+                .number(wrapped(++serial, 4), 4)
+                .number(wrapped(identifier, 4), 4)
                 .character(' ')
                 .residue(turn.getFrontResidue())
                 .character(' ')
