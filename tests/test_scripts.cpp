@@ -85,9 +85,9 @@ TEST(Scripts, WithoutElementsOnlyHeaderAndFooter) {
     Chimera().write(dir.str() + "out.pdb", protein);
     std::vector<std::string> const py = splitLines(readFile(dir.str() + "out.py"));
     std::vector<std::string> const cmd = splitLines(readFile(dir.str() + "out.cmd"));
-    ASSERT_EQ(py.size(), 29u);
-    EXPECT_EQ(py[28], "cmd.zoom(\"all\")");
-    EXPECT_EQ(py[27], "cmd.color(\"col-strands\", \"ss s & /1abc////\")");
+    ASSERT_EQ(py.size(), 30u);
+    EXPECT_EQ(py[29], "cmd.zoom(\"all\")");
+    EXPECT_EQ(py[28], "cmd.color(\"col-strands\", \"ss s & /1abc////\")");
     ASSERT_EQ(cmd.size(), 19u);
     EXPECT_EQ(cmd[18], "color col-helices,r helix;color col-strands,r strand;");
 }
@@ -117,25 +117,29 @@ TEST(Scripts, PathBesideTheOutputAndNeverOverIt) {
 
 // Anything in a file name or protein id that could end a Python string, or that PyMOL rewrites in an object
 // name, is escaped or replaced on both sides of the load; a name like a selection keyword gets "_" as PyMOL's does.
+// The script loads the structure from its own directory, which PyMOL names in __script__ while it runs it.
 TEST(Scripts, FileNamesAndIdsCannotEndTheirLiterals) {
     struct Case {
         char const* id;
         char const* file;
-        char const* load;
+        char const* name;
+        char const* object;
     };
     for (Case const& c : std::vector<Case>{
-             {"1abc", "out.pdb", "cmd.load(\"out.pdb\", \"1abc\")"},
-             {"all", "a\"b\\c\nd.pdb", "cmd.load(\"a\\\"b\\\\c\\x0ad.pdb\", \"all_\")"},
-             {"my protein(2)", "my out.pdb", "cmd.load(\"my out.pdb\", \"my_protein_2_\")"},
-             {"1abc.x-y", "out.pdb", "cmd.load(\"out.pdb\", \"1abc.x-y\")"},
-             {"", "out.pdb", "cmd.load(\"out.pdb\", \"_\")"}}) {
+             {"1abc", "out.pdb", "\"out.pdb\"", "1abc"},
+             {"all", "a\"b\\c\nd.pdb", "\"a\\\"b\\\\c\\x0ad.pdb\"", "all_"},
+             {"my protein(2)", "my out.pdb", "\"my out.pdb\"", "my_protein_2_"},
+             {"1abc.x-y", "out.pdb", "\"out.pdb\"", "1abc.x-y"},
+             {"", "out.pdb", "\"out.pdb\"", "_"}}) {
         TempDir const dir;
         std::string const output = dir.str() + c.file;
         PyMOL().write(output, *fixture(c.id));
         std::string const script = readFile(output.substr(0, output.size() - 4) + ".py");
-        EXPECT_NE(script.find("\n" + std::string(c.load) + "\n"), std::string::npos) << script;
-        std::string const object = std::string(c.load).substr(std::string(c.load).rfind(", \"") + 3);
-        EXPECT_NE(script.find("\"/" + object.substr(0, object.size() - 2) + "//A/"), std::string::npos) << c.id;
+        std::string const load = "cmd.load(os.path.join(os.path.dirname(globals().get(\"__script__\", \"\")), " +
+                                 std::string(c.name) + "), \"" + c.object + "\")";
+        EXPECT_NE(script.find("\n" + load + "\n"), std::string::npos) << script;
+        EXPECT_EQ(script.find(dir.str()), std::string::npos) << c.file;
+        EXPECT_NE(script.find("\"/" + std::string(c.object) + "//A/"), std::string::npos) << c.id;
     }
 }
 

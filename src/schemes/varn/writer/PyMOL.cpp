@@ -101,7 +101,8 @@ void PyMOL::write(std::string const& path, Protein::Protein const& protein) cons
 void PyMOL::writeHeader(std::ostream& out, std::string const& fileName, Protein::Protein const& protein) const {
     std::string const object = objectName(protein.getProteinId());
     // The angle module is an add-on; without it the colours are still applied.
-    out << "try:\n"
+    out << "import os\n"
+           "try:\n"
            "    from pymol import anglebetweenhelices\n"
            "except ImportError:\n"
            "    anglebetweenhelices = None\n"
@@ -109,8 +110,9 @@ void PyMOL::writeHeader(std::ostream& out, std::string const& fileName, Protein:
     // Without HELIX and SHEET records PyMOL would assign secondary structure of its own on loading.
     out << "auto_dss = cmd.get(\"auto_dss\")\n"
            "cmd.set(\"auto_dss\", 0)\n"
-           "cmd.load("
-        << pythonString(fileName) << ", " << pythonString(object) << ")\n"
+           // Beside the script, wherever it runs from: PyMOL names the script it runs in __script__.
+           "cmd.load(os.path.join(os.path.dirname(globals().get(\"__script__\", \"\")), "
+        << pythonString(fileName) << "), " << pythonString(object) << ")\n"
         << "cmd.set(\"auto_dss\", auto_dss)\n"
            "cmd.hide(\"everything\")\n"
            "cmd.show(\"cartoon\")\n"
