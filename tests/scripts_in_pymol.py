@@ -78,12 +78,22 @@ def inputs(data):
         "hetero": as_hetero_records(read("1a8o.pdb")),
         # A file name that would run code if it could end its string literal; PyMOL alone, Chimera refuses it.
         'x"+__import__("os").system("touch PWNED")+"': read("1a8o.pdb"),
+        # A file name that is no UTF-8: a byte of Latin-1 beside characters in UTF-8.
+        os.fsdecode(b"caf\xe9-d\xc3\xa9j\xc3\xa0"): read("1a8o.pdb"),
     }
 
 
 def pymol_only(name):
     # Chimera refuses the crafted file name.
     return '"' in name
+
+
+def utf8(name):
+    try:
+        name.encode()
+        return True
+    except UnicodeEncodeError:
+        return False
 
 
 # What each structure's output must hold for the case it stands for; any other must have elements.
@@ -296,7 +306,7 @@ def chimera_header(file_name):
 
 
 def check_chimera(name, script, pymol_script, output):
-    lines = open(script).read().split("\n")
+    lines = open(script, errors="surrogateescape").read().split("\n")
     check(lines[-1] == "", "%s: the Chimera script does not end with a line end" % name)
     lines = lines[:-1]
     header = chimera_header(name + ".pdb")
@@ -332,7 +342,7 @@ def check_chimera(name, script, pymol_script, output):
     helix_lines = [r for r in regions if r[0] not in ("col-termini", "col-kinks")]
     check(len(helix_lines) == len(output.helices), "%s: %d helix colour lines for %d HELIX records" %
           (name, len(helix_lines), len(output.helices)))
-    check(regions == pymol_regions(open(pymol_script).read().split("\n")),
+    check(regions == pymol_regions(open(pymol_script, errors="surrogateescape").read().split("\n")),
           "%s: the Chimera and PyMOL scripts colour different regions" % name)
 
 
@@ -363,7 +373,7 @@ def main(varn, data, maps):
                 continue
             output = Output(open(target).read())
             script = os.path.join(work, "out", name + ".py")
-            check(work not in open(script).read(),
+            check(work not in open(script, errors="surrogateescape").read(),
                   "%s: the script holds the path of its directory" % name)
             check_pymol(cmd, pymol, name, script, output, [(True, "run"), (False, "exec")], elsewhere)
             if not pymol_only(name):
@@ -377,7 +387,9 @@ def main(varn, data, maps):
         for name, output in written.items():
             script = os.path.join(moved, name + ".py")
             check_pymol(cmd, pymol, name + " (moved)", script, output, [(True, "run")], elsewhere)
-            check_command_line(name, script, cmd.count_atoms(), elsewhere)
+            # PyMOL's command line takes only a script path in UTF-8.
+            if utf8(name):
+                check_command_line(name, script, cmd.count_atoms(), elsewhere)
         for directory in (moved, elsewhere):
             check(not os.path.exists(os.path.join(directory, "PWNED")), "a file name ran code")
     finally:

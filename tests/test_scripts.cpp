@@ -117,7 +117,8 @@ TEST(Scripts, PathBesideTheOutputAndNeverOverIt) {
 
 // Anything in a file name or protein id that could end a Python string, or that PyMOL rewrites in an object
 // name, is escaped or replaced on both sides of the load; a name like a selection keyword gets "_" as PyMOL's does.
-// The script loads the structure from its own directory, which PyMOL names in __script__ while it runs it.
+// A file name that is no UTF-8 goes through its bytes, which Python decodes back into the same name. The script
+// loads the structure from its own directory, which PyMOL names in __script__ while it runs it.
 TEST(Scripts, FileNamesAndIdsCannotEndTheirLiterals) {
     struct Case {
         char const* id;
@@ -130,7 +131,16 @@ TEST(Scripts, FileNamesAndIdsCannotEndTheirLiterals) {
              {"all", "a\"b\\c\nd.pdb", "\"a\\\"b\\\\c\\x0ad.pdb\"", "all_"},
              {"my protein(2)", "my out.pdb", "\"my out.pdb\"", "my_protein_2_"},
              {"1abc.x-y", "out.pdb", "\"out.pdb\"", "1abc.x-y"},
-             {"", "out.pdb", "\"out.pdb\"", "_"}}) {
+             {"", "out.pdb", "\"out.pdb\"", "_"},
+             {"1abc", "caf\xc3\xa9\xf0\x9f\x98\x80.pdb", "\"caf\xc3\xa9\xf0\x9f\x98\x80.pdb\"", "1abc"},
+             {"1abc", "caf\xe9.pdb", "os.fsdecode(b\"caf\\xe9.pdb\")", "1abc"},
+             {"1abc", "d\xc3\xa9j\xe0 \"x\".pdb", "os.fsdecode(b\"d\\xc3\\xa9j\\xe0 \\\"x\\\".pdb\")", "1abc"},
+             // Cut short, too long a form, a surrogate, beyond the last code point, a lone continuation byte.
+             {"1abc", "\xe2\x82.pdb", "os.fsdecode(b\"\\xe2\\x82.pdb\")", "1abc"},
+             {"1abc", "\xc0\xaf.pdb", "os.fsdecode(b\"\\xc0\\xaf.pdb\")", "1abc"},
+             {"1abc", "\xed\xa0\x80.pdb", "os.fsdecode(b\"\\xed\\xa0\\x80.pdb\")", "1abc"},
+             {"1abc", "\xf4\x90\x80\x80.pdb", "os.fsdecode(b\"\\xf4\\x90\\x80\\x80.pdb\")", "1abc"},
+             {"1abc", "\x80.pdb", "os.fsdecode(b\"\\x80.pdb\")", "1abc"}}) {
         TempDir const dir;
         std::string const output = dir.str() + c.file;
         PyMOL().write(output, *fixture(c.id));

@@ -28,23 +28,60 @@ std::string scriptPath(std::string const& outputPath, std::string const& extensi
     return (endsInPdb ? outputPath.substr(0, outputPath.size() - pdb.size()) : outputPath) + extension;
 }
 
-// A Python string literal that holds text as it is: nothing in a file name can end it or the line.
+// Whether Python's strict decoder takes the text as UTF-8: no stray or missing continuation byte, no form longer
+// than needed, no surrogate and nothing beyond U+10FFFF.
+bool isUtf8(std::string const& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        auto const lead = static_cast<unsigned char>(text[i++]);
+        if (lead < 0x80) continue;
+        // How many continuation bytes follow, and the range of the first of them; the others take any.
+        std::size_t more = 0;
+        unsigned char low = 0x80, high = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            more = 1;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            more = 2;
+            low = lead == 0xe0 ? 0xa0 : 0x80;
+            high = lead == 0xed ? 0x9f : 0xbf;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            more = 3;
+            low = lead == 0xf0 ? 0x90 : 0x80;
+            high = lead == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            return false;
+        }
+        if (text.size() - i < more) return false;
+        for (std::size_t k = 0; k < more; ++k, low = 0x80, high = 0xbf) {
+            auto const byte = static_cast<unsigned char>(text[i++]);
+            if (byte < low || byte > high) return false;
+        }
+    }
+    return true;
+}
+
+std::string hexByte(unsigned char byte) {
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+    return escaped;
+}
+
+// A Python expression for the text as it is: nothing in a file name can end its literal or the line. Text that is
+// no UTF-8 is written as its bytes, which os.fsdecode turns back into the name the file system holds.
 std::string pythonString(std::string const& text) {
-    std::string literal = "\"";
+    bool const utf8 = isUtf8(text);
+    std::string literal = utf8 ? "\"" : "os.fsdecode(b\"";
     for (char c : text) {
         auto const byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             literal += '\\';
             literal += c;
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            literal += escaped;
+        } else if (byte < 0x20 || byte == 0x7f || (!utf8 && byte >= 0x80)) {
+            literal += hexByte(byte);
         } else {
             literal += c;
         }
     }
-    return literal + "\"";
+    return literal + (utf8 ? "\"" : "\")");
 }
 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
