@@ -64,6 +64,19 @@ def as_hetero_records(text):
     return "\n".join("HETATM" + l[6:] for l in atom_lines(text)) + "\nEND\n"
 
 
+# Every printable character as a chain id: the blank, and all that a selection could take for its own syntax.
+PRINTABLE = [chr(c) for c in range(0x20, 0x7f)]
+
+
+def every_printable_chain(text):
+    # A copy of the protein under each chain id, far from the others, numbered from -6 on over its kinked helix.
+    lines = atom_lines(text)
+    chains = []
+    for k, chain in enumerate(PRINTABLE):
+        chains += [shifted(with_residue_key(l, chain, int(l[22:26]) - 125, l[26]), 60.0 * k) for l in lines] + ["TER"]
+    return "\n".join(chains + ["END"]) + "\n"
+
+
 def inputs(data):
     read = lambda name: open(os.path.join(data, name)).read()
     return {
@@ -76,6 +89,7 @@ def inputs(data):
         "negative_blank": negative_and_blank_chains(read("1a1h_A01.pdb")),
         "insertions": insertion_codes(read("1a1h_A01.pdb")),
         "hetero": as_hetero_records(read("1a8o.pdb")),
+        "chains": every_printable_chain(read("1a1h_A01.pdb")),
         # A file name that would run code if it could end its string literal; PyMOL alone, Chimera refuses it.
         'x"+__import__("os").system("touch PWNED")+"': read("1a8o.pdb"),
         # A file name that is no UTF-8: a byte of Latin-1 beside characters in UTF-8.
@@ -84,8 +98,8 @@ def inputs(data):
 
 
 def pymol_only(name):
-    # Chimera refuses the crafted file name.
-    return '"' in name
+    # Chimera refuses the crafted file name and the chain ids that are no letter or digit.
+    return '"' in name or name == "chains"
 
 
 def utf8(name):
@@ -105,6 +119,8 @@ COVERS = {
     "hetero": lambda o: not o.helices and not o.strands,
     "negative_blank": lambda o: o.kinks["650"] and any(h[0] == " " and h[1][1].startswith("-") for h in o.helices),
     "insertions": lambda o: any(key[1][-1].isalpha() for h in o.helices for key in o.span(h[1], h[2])),
+    "chains": lambda o: all(any(h[0] == c and h[1][1].startswith("-") for h in o.helices) and
+                            any(k[1][0] == c for k in o.kinks["650"]) for c in PRINTABLE),
 }
 
 
@@ -194,7 +210,10 @@ def run_in_pymol(cmd, pymol, script, addon, way, elsewhere):
 
     def angle_between_helices(first, second, method=None):
         for selection in (first, second):
-            check(cmd.count_atoms(selection) >= 1, "%s: selection %s of an angle call is empty" % (script, selection))
+            chains = set()
+            cmd.iterate(selection, "chains.add(chain)", space={"chains": chains})
+            check(cmd.count_atoms(selection) >= 1 and len(chains) == 1,
+                  "%s: selection %s of an angle call holds the chains %s" % (script, selection, chains))
         calls.append((first, second, method))
 
     sys.modules.pop("pymol.anglebetweenhelices", None)

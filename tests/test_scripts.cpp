@@ -153,6 +153,56 @@ TEST(Scripts, FileNamesAndIdsCannotEndTheirLiterals) {
     }
 }
 
+// A chain id other than a letter, a digit or a blank is selected by a property that PyMOL reads escaped and last
+// of all; a chain id outside ASCII, which PyMOL cannot name, and any the Chimera specifier cannot hold are refused.
+TEST(Scripts, UnusualChainIds) {
+    struct Case {
+        char id;
+        char const* pymol; // the selection of residues 1 and 2, or the refusal
+        bool chimera;
+    };
+    for (Case const& c : std::vector<Case>{
+             {'A', R"("/1abc//A/1+2/")", true},
+             {'z', R"("/1abc//z/1+2/")", true},
+             {'7', R"("/1abc//7/1+2/")", true},
+             {' ', R"("/1abc//''/1+2/")", true},
+             {'+', R"("/1abc and resi 1+2 and chain \"\\+\"")", false},
+             {'/', R"("/1abc and resi 1+2 and chain \"\\/\"")", false},
+             {'"', R"("/1abc and resi 1+2 and chain \"\\\"\"")", false},
+             {'\\', R"("/1abc and resi 1+2 and chain \"\\\\\"")", false},
+             {'\t', R"("/1abc and resi 1+2 and chain \"\\\x09\"")", false},
+             {'\xe9', R"(the chain id \xe9 is no ASCII character, so a PyMOL selection cannot name it)", false}}) {
+        std::string const shown = std::string(1, c.id);
+        Protein::Protein protein("1abc");
+        Protein::Chain& chain = protein.addChain(c.id);
+        addResidues(chain, {{1, ' '}, {2, ' '}});
+        chain.addHelix(0, 1, 1, 1.0, "");
+        TempDir const dir;
+        try {
+            PyMOL().write(dir.str() + "out.pdb", protein);
+            EXPECT_EQ(splitLines(readFile(dir.str() + "out.py")).at(29), "cmd.color(\"col-rh-alpha\", " +
+                                                                             std::string(c.pymol) + ")")
+                << shown;
+        } catch (Tools::FileError const& e) {
+            EXPECT_EQ(std::string(e.what()), c.pymol) << shown;
+        }
+        try {
+            Chimera().write(dir.str() + "out.pdb", protein);
+            EXPECT_TRUE(c.chimera) << shown;
+        } catch (Tools::FileError const& e) {
+            EXPECT_FALSE(c.chimera) << shown;
+            EXPECT_EQ(e.getPath(), dir.str() + "out.cmd");
+            std::string const named = c.id == '\t' ? R"(\x09)" : c.id == '\xe9' ? R"(\xe9)" : shown;
+            EXPECT_EQ(std::string(e.what()), "the chain id " + named +
+                                                 " is no letter, digit or blank, so a Chimera residue specifier "
+                                                 "cannot hold it")
+                << shown;
+        }
+        EXPECT_EQ(dir.entries().count("out.py"), c.pymol[0] == '"' ? 1u : 0u) << shown;
+        EXPECT_EQ(dir.entries().count("out.cmd"), c.chimera ? 1u : 0u) << shown;
+    }
+}
+
 // A Chimera command ends at a semicolon or a line end, so such a name is refused; a blank is quoted.
 TEST(Scripts, ChimeraRefusesNamesItsCommandsCannotHold) {
     for (char const* name : {"a;b.pdb", "a\"b.pdb", "a\nb.pdb", "a\tb.pdb"}) {

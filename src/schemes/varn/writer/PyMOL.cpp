@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 #include "tools/AtomicFile.h"
@@ -86,14 +87,15 @@ std::string pythonString(std::string const& text) {
 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool isAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isAsciiDigit(c); }
+
 // The name the script loads the structure under and selects it by. PyMOL rewrites any other character of an
 // object name, and appends "_" to a name that is a selection keyword; keywords hold no digit.
 std::string objectName(std::string const& proteinId) {
     std::string name;
     bool digit = false;
     for (char c : proteinId) {
-        bool const kept =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isAsciiDigit(c) || c == '_' || c == '-' || c == '.';
+        bool const kept = isAsciiLetterOrDigit(c) || c == '_' || c == '-' || c == '.';
         name += kept ? c : '_';
         digit = digit || isAsciiDigit(c);
     }
@@ -103,6 +105,13 @@ std::string objectName(std::string const& proteinId) {
 } // namespace
 
 PyMOL::PyMOL() : extension(".py") {}
+
+bool PyMOL::isPlainChainId(char chainId) { return isAsciiLetterOrDigit(chainId) || chainId == ' '; }
+
+std::string PyMOL::shownChainId(char chainId) {
+    auto const byte = static_cast<unsigned char>(chainId);
+    return byte >= 0x20 && byte < 0x7f ? std::string(1, chainId) : hexByte(byte);
+}
 
 std::string PyMOL::residueNumber(Protein::Residue const& residue) {
     std::string number = std::to_string(residue.getSequencePosition());
@@ -164,6 +173,11 @@ void PyMOL::writeHeader(std::ostream& out, std::string const& fileName, Protein:
 
 void PyMOL::writeResidueRegion(std::ostream& out, Protein::Chain const& chain, unsigned long first,
                                unsigned long last) const {
+    char const chainId = chain.getChainId();
+    // PyMOL takes its chain ids as UTF-8, which a single byte beyond ASCII is not.
+    if (static_cast<unsigned char>(chainId) >= 0x80)
+        throw std::runtime_error("the chain id " + shownChainId(chainId) +
+                                 " is no ASCII character, so a PyMOL selection cannot name it");
     std::string numbers;
     bool negative = false;
     for (unsigned long id = std::min(first, last); id <= last; ++id) {
@@ -172,15 +186,18 @@ void PyMOL::writeResidueRegion(std::ostream& out, Protein::Chain const& chain, u
         numbers += residueNumber(residue);
         negative = negative || residue.getSequencePosition() < 0;
     }
-    // A blank chain id is written as an empty one; a residue field cannot hold a negative number, which the
-    // residue property takes with its minus sign escaped.
-    std::string selection = "/" + objectName(chain.getProteinId()) + "//" +
-                            (chain.getChainId() == ' ' ? std::string("''") : std::string(1, chain.getChainId())) + "/";
-    if (!negative) {
-        selection += numbers + "/";
+    // A residue field cannot hold a negative number, which the residue property takes with its minus sign escaped.
+    std::string residues = " and resi ";
+    for (char c : numbers) residues += c == '-' ? std::string("\\-") : std::string(1, c);
+    std::string selection = "/" + objectName(chain.getProteinId());
+    if (isPlainChainId(chainId)) {
+        // A blank chain id is written as an empty one.
+        selection += "//" + (chainId == ' ' ? std::string("''") : std::string(1, chainId)) + "/";
+        selection += negative ? residues : numbers + "/";
     } else {
-        selection += " and resi ";
-        for (char c : numbers) selection += c == '-' ? std::string("\\-") : std::string(1, c);
+        // Any other character is selection syntax in the chain field. The chain property takes it escaped within
+        // quotes, and last: a double quote as chain id leaves a quote open, which at the end holds nothing.
+        selection += residues + " and chain \"\\" + chainId + "\"";
     }
     out << pythonString(selection);
 }
