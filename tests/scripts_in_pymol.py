@@ -1,6 +1,8 @@
 """Runs the PyMOL scripts that varn writes beside its outputs in a real, headless PyMOL and checks the colour of
 every residue against the HELIX and SHEET records and the kink lines of the PDB output; checks the Chimera scripts
-as text against the same output and against the PyMOL scripts.
+as text against the same output and against the PyMOL scripts. Each PyMOL script runs through PyMOL's run command
+from another directory, as plain Python from its own, and once more after it was moved with its output, also on
+PyMOL's command line.
 
 Usage: /usr/bin/python3 scripts_in_pymol.py VARN TEST_DATA_DIR MAP_PREFIX
 """
@@ -62,6 +64,19 @@ def as_hetero_records(text):
     return "\n".join("HETATM" + l[6:] for l in atom_lines(text)) + "\nEND\n"
 
 
+# Every printable character as a chain id: the blank, and all that a selection could take for its own syntax.
+PRINTABLE = [chr(c) for c in range(0x20, 0x7f)]
+
+
+def every_printable_chain(text):
+    # A copy of the protein under each chain id, far from the others, numbered from -6 on over its kinked helix.
+    lines = atom_lines(text)
+    chains = []
+    for k, chain in enumerate(PRINTABLE):
+        chains += [shifted(with_residue_key(l, chain, int(l[22:26]) - 125, l[26]), 60.0 * k) for l in lines] + ["TER"]
+    return "\n".join(chains + ["END"]) + "\n"
+
+
 def inputs(data):
     read = lambda name: open(os.path.join(data, name)).read()
     return {
@@ -74,9 +89,25 @@ def inputs(data):
         "negative_blank": negative_and_blank_chains(read("1a1h_A01.pdb")),
         "insertions": insertion_codes(read("1a1h_A01.pdb")),
         "hetero": as_hetero_records(read("1a8o.pdb")),
+        "chains": every_printable_chain(read("1a1h_A01.pdb")),
         # A file name that would run code if it could end its string literal; PyMOL alone, Chimera refuses it.
         'x"+__import__("os").system("touch PWNED")+"': read("1a8o.pdb"),
+        # A file name that is no UTF-8: a byte of Latin-1 beside characters in UTF-8.
+        os.fsdecode(b"caf\xe9-d\xc3\xa9j\xc3\xa0"): read("1a8o.pdb"),
     }
+
+
+def pymol_only(name):
+    # Chimera refuses the crafted file name and the chain ids that are no letter or digit.
+    return '"' in name or name == "chains"
+
+
+def utf8(name):
+    try:
+        name.encode()
+        return True
+    except UnicodeEncodeError:
+        return False
 
 
 # What each structure's output must hold for the case it stands for; any other must have elements.
@@ -88,6 +119,8 @@ COVERS = {
     "hetero": lambda o: not o.helices and not o.strands,
     "negative_blank": lambda o: o.kinks["650"] and any(h[0] == " " and h[1][1].startswith("-") for h in o.helices),
     "insertions": lambda o: any(key[1][-1].isalpha() for h in o.helices for key in o.span(h[1], h[2])),
+    "chains": lambda o: all(any(h[0] == c and h[1][1].startswith("-") for h in o.helices) and
+                            any(k[1][0] == c for k in o.kinks["650"]) for c in PRINTABLE),
 }
 
 
@@ -169,13 +202,18 @@ def expected_colours(output):
 # ---- PyMOL ----
 
 
-def run_in_pymol(cmd, pymol, script, addon):
-    """Runs the script as PyMOL runs a .py file, in its directory; returns the angle calls and what it printed."""
+def run_in_pymol(cmd, pymol, script, addon, way, elsewhere):
+    """Runs the script in PyMOL; returns the angle calls, what it printed and the error that stopped it. Way "run"
+    is PyMOL's own run command, which names the script in __script__, from a directory that is not the script's;
+    way "exec" runs it as plain Python without __script__, from the script's directory."""
     calls = []
 
     def angle_between_helices(first, second, method=None):
         for selection in (first, second):
-            check(cmd.count_atoms(selection) >= 1, "%s: selection %s of an angle call is empty" % (script, selection))
+            chains = set()
+            cmd.iterate(selection, "chains.add(chain)", space={"chains": chains})
+            check(cmd.count_atoms(selection) >= 1 and len(chains) == 1,
+                  "%s: selection %s of an angle call holds the chains %s" % (script, selection, chains))
         calls.append((first, second, method))
 
     sys.modules.pop("pymol.anglebetweenhelices", None)
@@ -189,22 +227,27 @@ def run_in_pymol(cmd, pymol, script, addon):
     cmd.reinitialize()
     printed = io.StringIO()
     previous = os.getcwd()
-    os.chdir(os.path.dirname(script))
+    os.chdir(elsewhere if way == "run" else os.path.dirname(script))
+    error = None
     try:
         with contextlib.redirect_stdout(printed):
-            exec(compile(open(script).read(), script, "exec"), {"cmd": cmd, "__name__": "__main__"})
+            if way == "run":
+                cmd.run(script)
+            else:
+                exec(compile(open(script, "rb").read(), script, "exec"), {"cmd": cmd, "__name__": "__main__"})
+    except Exception as caught:
+        error = caught
     finally:
         os.chdir(previous)
-    return calls, printed.getvalue()
+    return calls, printed.getvalue(), error
 
 
-def check_pymol(cmd, pymol, name, script, output):
+def check_pymol(cmd, pymol, name, script, output, runs, elsewhere):
     expected = expected_colours(output)
-    for addon in (True, False):
-        try:
-            calls, printed = run_in_pymol(cmd, pymol, script, addon)
-        except Exception as error:
-            check(False, "%s: the script fails in PyMOL (add-on %s): %r" % (name, addon, error))
+    for addon, way in runs:
+        calls, printed, error = run_in_pymol(cmd, pymol, script, addon, way, elsewhere)
+        if not check(error is None, "%s: the script fails in PyMOL (%s, add-on %s): %r %s" %
+                     (name, way, addon, error, printed[-1000:])):
             continue
         names = {cmd.get_color_index(n): n for n in
                  ["col-protein", "col-helices", "col-strands", "col-termini", "col-kinks", "col-mixed"] +
@@ -217,8 +260,8 @@ def check_pymol(cmd, pymol, name, script, output):
             allowed = expected.get((chain, resi))
             if names.get(c, c) not in (allowed if isinstance(allowed, set) else {allowed}):
                 wrong.append((chain, resi, names.get(c, c), allowed))
-        check(not wrong, "%s (add-on %s): %d residues coloured otherwise than the output says, first %s" %
-              (name, addon, len(wrong), wrong[:3]))
+        check(not wrong, "%s (%s, add-on %s): %d residues coloured otherwise than the output says, first %s" %
+              (name, way, addon, len(wrong), wrong[:3]))
         check(cmd.get("auto_dss") == "on", "%s: the script leaves auto_dss changed" % name)
         if addon:
             helix_calls = [c for c in calls if c[2] is None]
@@ -232,6 +275,14 @@ def check_pymol(cmd, pymol, name, script, output):
         else:
             check("anglebetweenhelices is not installed" in printed,
                   "%s: no note that the angle add-on is missing: %r" % (name, printed))
+
+
+def check_command_line(name, script, atoms, elsewhere):
+    # As a user starts it: PyMOL's own program, from another directory, without the angle add-on.
+    run = subprocess.run([sys.executable, "-m", "pymol", "-cq", script, "-d", 'print("atoms", cmd.count_atoms())'],
+                         cwd=elsewhere, capture_output=True, text=True, timeout=300)
+    check(run.returncode == 0 and "atoms %d\n" % atoms in run.stdout and "Error" not in run.stdout + run.stderr,
+          "%s: PyMOL's command line from another directory: %d %s %s" % (name, run.returncode, run.stdout, run.stderr))
 
 
 # ---- the regions that both scripts colour ----
@@ -274,7 +325,7 @@ def chimera_header(file_name):
 
 
 def check_chimera(name, script, pymol_script, output):
-    lines = open(script).read().split("\n")
+    lines = open(script, errors="surrogateescape").read().split("\n")
     check(lines[-1] == "", "%s: the Chimera script does not end with a line end" % name)
     lines = lines[:-1]
     header = chimera_header(name + ".pdb")
@@ -310,7 +361,7 @@ def check_chimera(name, script, pymol_script, output):
     helix_lines = [r for r in regions if r[0] not in ("col-termini", "col-kinks")]
     check(len(helix_lines) == len(output.helices), "%s: %d helix colour lines for %d HELIX records" %
           (name, len(helix_lines), len(output.helices)))
-    check(regions == pymol_regions(open(pymol_script).read().split("\n")),
+    check(regions == pymol_regions(open(pymol_script, errors="surrogateescape").read().split("\n")),
           "%s: the Chimera and PyMOL scripts colour different regions" % name)
 
 
@@ -322,15 +373,16 @@ def main(varn, data, maps):
         print("PyMOL is not installed: run scripts/install-test-deps.sh (Debian's python3-pymol)")
         return 1
     work = tempfile.mkdtemp(prefix="varn-pymol-")
+    elsewhere = os.path.join(work, "elsewhere")
+    written = {}
     try:
-        os.mkdir(os.path.join(work, "in"))
-        os.mkdir(os.path.join(work, "out"))
+        for directory in ("in", "out", "elsewhere"):
+            os.mkdir(os.path.join(work, directory))
         for name, text in inputs(data).items():
             source = os.path.join(work, "in", name + ".pdb")
             target = os.path.join(work, "out", name + ".pdb")
             open(source, "w").write(text)
-            crafted = '"' in name
-            flags = ["--write-pymol"] if crafted else ["--write-pymol", "--write-chimera"]
+            flags = ["--write-pymol"] if pymol_only(name) else ["--write-pymol", "--write-chimera"]
             run = subprocess.run([varn] + flags + ["-e", maps, source, target, "1"], capture_output=True, text=True,
                                  timeout=600)
             # varn reads no atom of the hetero records, and says so.
@@ -340,12 +392,25 @@ def main(varn, data, maps):
                 continue
             output = Output(open(target).read())
             script = os.path.join(work, "out", name + ".py")
-            check_pymol(cmd, pymol, name, script, output)
-            check(not os.path.exists(os.path.join(work, "out", "PWNED")), "%s: the file name ran code" % name)
-            if not crafted:
+            check(work not in open(script, errors="surrogateescape").read(),
+                  "%s: the script holds the path of its directory" % name)
+            check_pymol(cmd, pymol, name, script, output, [(True, "run"), (False, "exec")], elsewhere)
+            if not pymol_only(name):
                 check_chimera(name, os.path.join(work, "out", name + ".cmd"), script, output)
             check(COVERS.get(name, lambda o: o.helices or o.strands)(output),
                   "%s: the output no longer has the case the structure stands for" % name)
+            written[name] = output
+        # The outputs and their scripts moved together.
+        moved = os.path.join(work, "moved")
+        os.rename(os.path.join(work, "out"), moved)
+        for name, output in written.items():
+            script = os.path.join(moved, name + ".py")
+            check_pymol(cmd, pymol, name + " (moved)", script, output, [(True, "run")], elsewhere)
+            # PyMOL's command line takes only a script path in UTF-8.
+            if utf8(name):
+                check_command_line(name, script, cmd.count_atoms(), elsewhere)
+        for directory in (moved, elsewhere):
+            check(not os.path.exists(os.path.join(directory, "PWNED")), "a file name ran code")
     finally:
         shutil.rmtree(work)
     for failure in failures:

@@ -78,7 +78,8 @@ TEST(Program, ScriptsBesideOutputsOfAnyName) {
     names.erase("alpha-sheets.txt");
     EXPECT_EQ(names, (std::set<std::string>{"in.pdb", "result", "result.py", "result.cmd", "x.cmd", "x.cmd.cmd"}));
     EXPECT_EQ(readFile(dir.file("x.cmd")), readFile(dir.file("result")));
-    EXPECT_EQ(splitLines(readFile(dir.file("result.py")))[7], "cmd.load(\"result\", \"in_\")");
+    EXPECT_EQ(splitLines(readFile(dir.file("result.py")))[8],
+              R"(cmd.load(os.path.join(os.path.dirname(globals().get("__script__", "")), "result"), "in_"))");
 }
 
 // An input named like a script of its output is never replaced by that script.

@@ -85,9 +85,9 @@ TEST(Scripts, WithoutElementsOnlyHeaderAndFooter) {
     Chimera().write(dir.str() + "out.pdb", protein);
     std::vector<std::string> const py = splitLines(readFile(dir.str() + "out.py"));
     std::vector<std::string> const cmd = splitLines(readFile(dir.str() + "out.cmd"));
-    ASSERT_EQ(py.size(), 29u);
-    EXPECT_EQ(py[28], "cmd.zoom(\"all\")");
-    EXPECT_EQ(py[27], "cmd.color(\"col-strands\", \"ss s & /1abc////\")");
+    ASSERT_EQ(py.size(), 30u);
+    EXPECT_EQ(py[29], "cmd.zoom(\"all\")");
+    EXPECT_EQ(py[28], "cmd.color(\"col-strands\", \"ss s & /1abc////\")");
     ASSERT_EQ(cmd.size(), 19u);
     EXPECT_EQ(cmd[18], "color col-helices,r helix;color col-strands,r strand;");
 }
@@ -117,25 +117,89 @@ TEST(Scripts, PathBesideTheOutputAndNeverOverIt) {
 
 // Anything in a file name or protein id that could end a Python string, or that PyMOL rewrites in an object
 // name, is escaped or replaced on both sides of the load; a name like a selection keyword gets "_" as PyMOL's does.
+// A file name that is no UTF-8 goes through its bytes, which Python decodes back into the same name. The script
+// loads the structure from its own directory, which PyMOL names in __script__ while it runs it.
 TEST(Scripts, FileNamesAndIdsCannotEndTheirLiterals) {
     struct Case {
         char const* id;
         char const* file;
-        char const* load;
+        char const* name;
+        char const* object;
     };
     for (Case const& c : std::vector<Case>{
-             {"1abc", "out.pdb", "cmd.load(\"out.pdb\", \"1abc\")"},
-             {"all", "a\"b\\c\nd.pdb", "cmd.load(\"a\\\"b\\\\c\\x0ad.pdb\", \"all_\")"},
-             {"my protein(2)", "my out.pdb", "cmd.load(\"my out.pdb\", \"my_protein_2_\")"},
-             {"1abc.x-y", "out.pdb", "cmd.load(\"out.pdb\", \"1abc.x-y\")"},
-             {"", "out.pdb", "cmd.load(\"out.pdb\", \"_\")"}}) {
+             {"1abc", "out.pdb", "\"out.pdb\"", "1abc"},
+             {"all", "a\"b\\c\nd.pdb", "\"a\\\"b\\\\c\\x0ad.pdb\"", "all_"},
+             {"my protein(2)", "my out.pdb", "\"my out.pdb\"", "my_protein_2_"},
+             {"1abc.x-y", "out.pdb", "\"out.pdb\"", "1abc.x-y"},
+             {"", "out.pdb", "\"out.pdb\"", "_"},
+             {"1abc", "caf\xc3\xa9\xf0\x9f\x98\x80.pdb", "\"caf\xc3\xa9\xf0\x9f\x98\x80.pdb\"", "1abc"},
+             {"1abc", "caf\xe9.pdb", "os.fsdecode(b\"caf\\xe9.pdb\")", "1abc"},
+             {"1abc", "d\xc3\xa9j\xe0 \"x\".pdb", "os.fsdecode(b\"d\\xc3\\xa9j\\xe0 \\\"x\\\".pdb\")", "1abc"},
+             // Cut short, too long a form, a surrogate, beyond the last code point, a lone continuation byte.
+             {"1abc", "\xe2\x82.pdb", "os.fsdecode(b\"\\xe2\\x82.pdb\")", "1abc"},
+             {"1abc", "\xc0\xaf.pdb", "os.fsdecode(b\"\\xc0\\xaf.pdb\")", "1abc"},
+             {"1abc", "\xed\xa0\x80.pdb", "os.fsdecode(b\"\\xed\\xa0\\x80.pdb\")", "1abc"},
+             {"1abc", "\xf4\x90\x80\x80.pdb", "os.fsdecode(b\"\\xf4\\x90\\x80\\x80.pdb\")", "1abc"},
+             {"1abc", "\x80.pdb", "os.fsdecode(b\"\\x80.pdb\")", "1abc"}}) {
         TempDir const dir;
         std::string const output = dir.str() + c.file;
         PyMOL().write(output, *fixture(c.id));
         std::string const script = readFile(output.substr(0, output.size() - 4) + ".py");
-        EXPECT_NE(script.find("\n" + std::string(c.load) + "\n"), std::string::npos) << script;
-        std::string const object = std::string(c.load).substr(std::string(c.load).rfind(", \"") + 3);
-        EXPECT_NE(script.find("\"/" + object.substr(0, object.size() - 2) + "//A/"), std::string::npos) << c.id;
+        std::string const load = "cmd.load(os.path.join(os.path.dirname(globals().get(\"__script__\", \"\")), " +
+                                 std::string(c.name) + "), \"" + c.object + "\")";
+        EXPECT_NE(script.find("\n" + load + "\n"), std::string::npos) << script;
+        EXPECT_EQ(script.find(dir.str()), std::string::npos) << c.file;
+        EXPECT_NE(script.find("\"/" + std::string(c.object) + "//A/"), std::string::npos) << c.id;
+    }
+}
+
+// A chain id other than a letter, a digit or a blank is selected by a property that PyMOL reads escaped and last
+// of all; a chain id outside ASCII, which PyMOL cannot name, and any the Chimera specifier cannot hold are refused.
+TEST(Scripts, UnusualChainIds) {
+    struct Case {
+        char id;
+        char const* pymol; // the selection of residues 1 and 2, or the refusal
+        bool chimera;
+    };
+    for (Case const& c : std::vector<Case>{
+             {'A', R"("/1abc//A/1+2/")", true},
+             {'z', R"("/1abc//z/1+2/")", true},
+             {'7', R"("/1abc//7/1+2/")", true},
+             {' ', R"("/1abc//''/1+2/")", true},
+             {'+', R"("/1abc and resi 1+2 and chain \"\\+\"")", false},
+             {'/', R"("/1abc and resi 1+2 and chain \"\\/\"")", false},
+             {'"', R"("/1abc and resi 1+2 and chain \"\\\"\"")", false},
+             {'\\', R"("/1abc and resi 1+2 and chain \"\\\\\"")", false},
+             {'\t', R"("/1abc and resi 1+2 and chain \"\\\x09\"")", false},
+             {'\xe9', R"(the chain id \xe9 is no ASCII character, so a PyMOL selection cannot name it)", false}}) {
+        std::string const shown = std::string(1, c.id);
+        Protein::Protein protein("1abc");
+        Protein::Chain& chain = protein.addChain(c.id);
+        addResidues(chain, {{1, ' '}, {2, ' '}});
+        chain.addHelix(0, 1, 1, 1.0, "");
+        TempDir const dir;
+        try {
+            PyMOL().write(dir.str() + "out.pdb", protein);
+            EXPECT_EQ(splitLines(readFile(dir.str() + "out.py")).at(29), "cmd.color(\"col-rh-alpha\", " +
+                                                                             std::string(c.pymol) + ")")
+                << shown;
+        } catch (Tools::FileError const& e) {
+            EXPECT_EQ(std::string(e.what()), c.pymol) << shown;
+        }
+        try {
+            Chimera().write(dir.str() + "out.pdb", protein);
+            EXPECT_TRUE(c.chimera) << shown;
+        } catch (Tools::FileError const& e) {
+            EXPECT_FALSE(c.chimera) << shown;
+            EXPECT_EQ(e.getPath(), dir.str() + "out.cmd");
+            std::string const named = c.id == '\t' ? R"(\x09)" : c.id == '\xe9' ? R"(\xe9)" : shown;
+            EXPECT_EQ(std::string(e.what()), "the chain id " + named +
+                                                 " is no letter, digit or blank, so a Chimera residue specifier "
+                                                 "cannot hold it")
+                << shown;
+        }
+        EXPECT_EQ(dir.entries().count("out.py"), c.pymol[0] == '"' ? 1u : 0u) << shown;
+        EXPECT_EQ(dir.entries().count("out.cmd"), c.chimera ? 1u : 0u) << shown;
     }
 }
 

@@ -1,3 +1,4 @@
+import os
 try:
     from pymol import anglebetweenhelices
 except ImportError:
@@ -5,7 +6,7 @@ except ImportError:
     print("anglebetweenhelices is not installed: the kink angles are not measured")
 auto_dss = cmd.get("auto_dss")
 cmd.set("auto_dss", 0)
-cmd.load("out.pdb", "1tst")
+cmd.load(os.path.join(os.path.dirname(globals().get("__script__", "")), "out.pdb"), "1tst")
 cmd.set("auto_dss", auto_dss)
 cmd.hide("everything")
 cmd.show("cartoon")

@@ -30,9 +30,14 @@ void Chimera::writeHeader(std::ostream& out, std::string const& fileName, Protei
 }
 
 void Chimera::writeResidue(std::ostream& out, Protein::Residue const& residue) const {
+    char const chainId = residue.getChainId();
+    // Any other character is syntax in a residue specifier or ends its command, and the specifier has no escape.
+    if (!isPlainChainId(chainId))
+        throw std::runtime_error("the chain id " + shownChainId(chainId) +
+                                 " is no letter, digit or blank, so a Chimera residue specifier cannot hold it");
     // A blank chain id is left out: a blank would end the residue list in a Chimera command.
     out << residueNumber(residue) << '.';
-    if (residue.getChainId() != ' ') out << residue.getChainId();
+    if (chainId != ' ') out << chainId;
 }
 
 void Chimera::writeResidueRegion(std::ostream& out, Protein::Chain const& chain, unsigned long first,

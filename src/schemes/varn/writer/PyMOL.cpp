@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 #include "tools/AtomicFile.h"
@@ -28,26 +29,65 @@ std::string scriptPath(std::string const& outputPath, std::string const& extensi
     return (endsInPdb ? outputPath.substr(0, outputPath.size() - pdb.size()) : outputPath) + extension;
 }
 
-// A Python string literal that holds text as it is: nothing in a file name can end it or the line.
+// Whether Python's strict decoder takes the text as UTF-8: no stray or missing continuation byte, no form longer
+// than needed, no surrogate and nothing beyond U+10FFFF.
+bool isUtf8(std::string const& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        auto const lead = static_cast<unsigned char>(text[i++]);
+        if (lead < 0x80) continue;
+        // How many continuation bytes follow, and the range of the first of them; the others take any.
+        std::size_t more = 0;
+        unsigned char low = 0x80, high = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            more = 1;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            more = 2;
+            low = lead == 0xe0 ? 0xa0 : 0x80;
+            high = lead == 0xed ? 0x9f : 0xbf;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            more = 3;
+            low = lead == 0xf0 ? 0x90 : 0x80;
+            high = lead == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            return false;
+        }
+        if (text.size() - i < more) return false;
+        for (std::size_t k = 0; k < more; ++k, low = 0x80, high = 0xbf) {
+            auto const byte = static_cast<unsigned char>(text[i++]);
+            if (byte < low || byte > high) return false;
+        }
+    }
+    return true;
+}
+
+std::string hexByte(unsigned char byte) {
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+    return escaped;
+}
+
+// A Python expression for the text as it is: nothing in a file name can end its literal or the line. Text that is
+// no UTF-8 is written as its bytes, which os.fsdecode turns back into the name the file system holds.
 std::string pythonString(std::string const& text) {
-    std::string literal = "\"";
+    bool const utf8 = isUtf8(text);
+    std::string literal = utf8 ? "\"" : "os.fsdecode(b\"";
     for (char c : text) {
         auto const byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             literal += '\\';
             literal += c;
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            literal += escaped;
+        } else if (byte < 0x20 || byte == 0x7f || (!utf8 && byte >= 0x80)) {
+            literal += hexByte(byte);
         } else {
             literal += c;
         }
     }
-    return literal + "\"";
+    return literal + (utf8 ? "\"" : "\")");
 }
 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isAsciiDigit(c); }
 
 // The name the script loads the structure under and selects it by. PyMOL rewrites any other character of an
 // object name, and appends "_" to a name that is a selection keyword; keywords hold no digit.
@@ -55,8 +95,7 @@ std::string objectName(std::string const& proteinId) {
     std::string name;
     bool digit = false;
     for (char c : proteinId) {
-        bool const kept =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isAsciiDigit(c) || c == '_' || c == '-' || c == '.';
+        bool const kept = isAsciiLetterOrDigit(c) || c == '_' || c == '-' || c == '.';
         name += kept ? c : '_';
         digit = digit || isAsciiDigit(c);
     }
@@ -66,6 +105,13 @@ std::string objectName(std::string const& proteinId) {
 } // namespace
 
 PyMOL::PyMOL() : extension(".py") {}
+
+bool PyMOL::isPlainChainId(char chainId) { return isAsciiLetterOrDigit(chainId) || chainId == ' '; }
+
+std::string PyMOL::shownChainId(char chainId) {
+    auto const byte = static_cast<unsigned char>(chainId);
+    return byte >= 0x20 && byte < 0x7f ? std::string(1, chainId) : hexByte(byte);
+}
 
 std::string PyMOL::residueNumber(Protein::Residue const& residue) {
     std::string number = std::to_string(residue.getSequencePosition());
@@ -101,7 +147,8 @@ void PyMOL::write(std::string const& path, Protein::Protein const& protein) cons
 void PyMOL::writeHeader(std::ostream& out, std::string const& fileName, Protein::Protein const& protein) const {
     std::string const object = objectName(protein.getProteinId());
     // The angle module is an add-on; without it the colours are still applied.
-    out << "try:\n"
+    out << "import os\n"
+           "try:\n"
            "    from pymol import anglebetweenhelices\n"
            "except ImportError:\n"
            "    anglebetweenhelices = None\n"
@@ -109,8 +156,9 @@ void PyMOL::writeHeader(std::ostream& out, std::string const& fileName, Protein:
     // Without HELIX and SHEET records PyMOL would assign secondary structure of its own on loading.
     out << "auto_dss = cmd.get(\"auto_dss\")\n"
            "cmd.set(\"auto_dss\", 0)\n"
-           "cmd.load("
-        << pythonString(fileName) << ", " << pythonString(object) << ")\n"
+           // Beside the script, wherever it runs from: PyMOL names the script it runs in __script__.
+           "cmd.load(os.path.join(os.path.dirname(globals().get(\"__script__\", \"\")), "
+        << pythonString(fileName) << "), " << pythonString(object) << ")\n"
         << "cmd.set(\"auto_dss\", auto_dss)\n"
            "cmd.hide(\"everything\")\n"
            "cmd.show(\"cartoon\")\n"
@@ -125,6 +173,11 @@ void PyMOL::writeHeader(std::ostream& out, std::string const& fileName, Protein:
 
 void PyMOL::writeResidueRegion(std::ostream& out, Protein::Chain const& chain, unsigned long first,
                                unsigned long last) const {
+    char const chainId = chain.getChainId();
+    // PyMOL takes its chain ids as UTF-8, which a single byte beyond ASCII is not.
+    if (static_cast<unsigned char>(chainId) >= 0x80)
+        throw std::runtime_error("the chain id " + shownChainId(chainId) +
+                                 " is no ASCII character, so a PyMOL selection cannot name it");
     std::string numbers;
     bool negative = false;
     for (unsigned long id = std::min(first, last); id <= last; ++id) {
@@ -133,15 +186,18 @@ void PyMOL::writeResidueRegion(std::ostream& out, Protein::Chain const& chain, u
         numbers += residueNumber(residue);
         negative = negative || residue.getSequencePosition() < 0;
     }
-    // A blank chain id is written as an empty one; a residue field cannot hold a negative number, which the
-    // residue property takes with its minus sign escaped.
-    std::string selection = "/" + objectName(chain.getProteinId()) + "//" +
-                            (chain.getChainId() == ' ' ? std::string("''") : std::string(1, chain.getChainId())) + "/";
-    if (!negative) {
-        selection += numbers + "/";
+    // A residue field cannot hold a negative number, which the residue property takes with its minus sign escaped.
+    std::string residues = " and resi ";
+    for (char c : numbers) residues += c == '-' ? std::string("\\-") : std::string(1, c);
+    std::string selection = "/" + objectName(chain.getProteinId());
+    if (isPlainChainId(chainId)) {
+        // A blank chain id is written as an empty one.
+        selection += "//" + (chainId == ' ' ? std::string("''") : std::string(1, chainId)) + "/";
+        selection += negative ? residues : numbers + "/";
     } else {
-        selection += " and resi ";
-        for (char c : numbers) selection += c == '-' ? std::string("\\-") : std::string(1, c);
+        // Any other character is selection syntax in the chain field. The chain property takes it escaped within
+        // quotes, and last: a double quote as chain id leaves a quote open, which at the end holds nothing.
+        selection += residues + " and chain \"\\" + chainId + "\"";
     }
     out << pythonString(selection);
 }

@@ -20,7 +20,8 @@ public:
     void write(std::string const& path, Protein::Protein const& protein) const override;
 
     virtual void writeHeader(std::ostream& out, std::string const& fileName, Protein::Protein const& protein) const;
-    // The chain's residues with ids first to last (the last alone when first lies after it).
+    // The chain's residues with ids first to last (the last alone when first lies after it). A chain id that the
+    // viewer cannot name throws std::runtime_error.
     virtual void writeResidueRegion(std::ostream& out, Protein::Chain const& chain, unsigned long first,
                                     unsigned long last) const;
     virtual void writeHelix(std::ostream& out, Protein::Chain const& chain, Protein::Helix const& helix,
@@ -37,6 +38,10 @@ protected:
     };
     static Colour const colours[13];
 
+    // A letter, a digit or a blank: the chain ids that both viewers' residue lists hold as they are.
+    static bool isPlainChainId(char chainId);
+    // The chain id for a message: itself when printable, else its byte in hexadecimal.
+    static std::string shownChainId(char chainId);
     // The sequence number followed by the insertion code unless that is blank.
     static std::string residueNumber(Protein::Residue const& residue);
 
