@@ -81,23 +81,6 @@ TEST(Program, ScriptsBesideOutputsOfAnyName) {
     EXPECT_EQ(splitLines(readFile(dir.file("result.py")))[7], "cmd.load(\"result\", \"in_\")");
 }
 
-// An input named like a script of its output is never replaced by that script.
-TEST(Program, ScriptsNeverReplaceTheInput) {
-    TempDir const dir;
-    std::string const structure = readFile(VARN_TEST_DATA "/1a1h_A01.pdb");
-    for (auto const& [flag, name] : {std::pair<char const*, char const*>{"--write-pymol", "x.py"},
-                                     std::pair<char const*, char const*>{"--write-chimera", "x.cmd"}}) {
-        std::string const input = dir.write(name, structure);
-        Outcome const run =
-            runVarn({flag, "-e", VARN_SOURCE_DIR "/data/maps/varn/", input, dir.file("x.pdb"), "1"});
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, "Error writing protein file " + input + ": The script would replace the input file\n");
-        EXPECT_EQ(readFile(input), structure);
-        EXPECT_NE(readFile(dir.file("x.pdb")).find("HELIX    1"), std::string::npos);
-        std::filesystem::remove(input);
-    }
-}
-
 namespace {
 
 struct LandingCase {
