@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -72,8 +73,12 @@ protected:
     bool writing() const {
         for (auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
              std::chrono::steady_clock::now() < deadline;) {
-            for (std::string const& name : leftovers())
-                if (name.front() == '.' && std::filesystem::file_size(dir.file(name)) > 0) return true;
+            for (std::string const& name : leftovers()) {
+                // The file may be gone again by now.
+                std::error_code gone;
+                auto const size = std::filesystem::file_size(dir.file(name), gone);
+                if (name.front() == '.' && !gone && size > 0) return true;
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return false;
@@ -158,12 +163,14 @@ TEST_P(InterruptedRun, RemovesItsTemporaryFilesAndEndsByTheSignal) {
     ::kill(pid, SIGSTOP);
     int status = 0;
     ::waitpid(pid, &status, WUNTRACED);
-    ASSERT_TRUE(started) << "the program never started to write";
-    ASSERT_TRUE(WIFSTOPPED(status)) << "the program ended before it was stopped";
-    ASSERT_EQ(leftovers().size(), 1u) << "the program finished writing before it was stopped";
-    ::kill(pid, c.signal);
+    bool const stopped = WIFSTOPPED(status);
+    std::size_t const temporaries = leftovers().size();
+    ::kill(pid, stopped && temporaries == 1 ? c.signal : SIGKILL);
     ::kill(pid, SIGCONT);
     status = wait(pid);
+    ASSERT_TRUE(started) << "the program never started to write";
+    ASSERT_TRUE(stopped) << "the program ended before it was stopped";
+    ASSERT_EQ(temporaries, 1u) << "the program finished writing before it was stopped";
 
     EXPECT_EQ(leftovers(), std::set<std::string>{});
     std::string const text = readFile(input);
