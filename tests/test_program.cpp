@@ -130,7 +130,8 @@ TEST_P(ScriptLanding, RefusedAloneAndNothingLost) {
     Outcome const run = runVarn(items);
     EXPECT_EQ(run.status, 0);
     std::string expected;
-    for (auto const& [script, reason] : c.refused) expected += "Error writing protein file " + dir.file(script) + ": " + reason + "\n";
+    for (auto const& [script, reason] : c.refused)
+        expected += "Error writing protein file " + dir.file(script) + ": " + reason + "\n";
     EXPECT_EQ(run.err, expected);
     for (auto const& [link, destination] : c.links) {
         ASSERT_TRUE(std::filesystem::is_symlink(dir.file(link))) << link;
@@ -153,10 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"in/c.py", onInput}}, {"in/c.cmd"}},
         LandingCase{"FreshOutput", {"--write-pymol"}, "in.pdb", "out.pdb", {{"out.py", "out.pdb"}},
                     {{"out.py", onOutput}}, {}},
-        LandingCase{"FreshOutputByAnotherPath", {"--write-chimera"}, "in.pdb", "out.pdb", {{"out.cmd", "./in/../out.pdb"}},
-                    {{"out.cmd", onOutput}}, {}},
-        LandingCase{"LinkedOutput", {"--write-pymol"}, "in.pdb", "out.pdb", {{"out.pdb", "real.pdb"}, {"out.py", "real.pdb"}},
-                    {{"out.py", onOutput}}, {}},
+        LandingCase{"FreshOutputByAnotherPath", {"--write-chimera"}, "in.pdb", "out.pdb",
+                    {{"out.cmd", "./in/../out.pdb"}}, {{"out.cmd", onOutput}}, {}},
+        LandingCase{"LinkedOutput", {"--write-pymol"}, "in.pdb", "out.pdb",
+                    {{"out.pdb", "real.pdb"}, {"out.py", "real.pdb"}}, {{"out.py", onOutput}}, {}},
         LandingCase{"OtherScript", {"--write-pymol", "--write-chimera"}, "in.pdb", "out.pdb", {{"out.py", "out.cmd"}},
                     {{"out.py", onScript}}, {"out.cmd"}},
         LandingCase{"InputNamedLikeTheChimeraScript", {"--write-pymol", "--write-chimera"}, "prot.cmd", "prot.pdb", {},
