@@ -1,11 +1,21 @@
 #ifndef VARN_TESTS_TESTSUPPORT_H
 #define VARN_TESTS_TESTSUPPORT_H
 
+#include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -101,6 +111,36 @@ inline Outcome runVarn(std::vector<std::string> const& items, bool asUnprivilege
     return runProgram(VARN_BINARY, items, asUnprivilegedUser);
 }
 inline Outcome runTravo(std::vector<std::string> const& items) { return runProgram(VARN_TRAVO_BINARY, items); }
+
+// Runs the body in a child process, where its failed expectations show, and gives its exit status: 0 when they
+// all held, 1 when not, or the status that the body ends the child with itself.
+inline int inChildProcess(std::function<void()> const& body) {
+    std::fflush(stdout);
+    pid_t const pid = ::fork();
+    if (pid == 0) {
+        body();
+        std::fflush(stdout);
+        ::_exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// From now on every removal of a file by this process fails with EPERM, as where the directory forbids it; false
+// when the system does not let the process restrict itself so.
+inline bool forbidUnlink() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_unlinkat, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_unlink, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+    };
+    sock_fprog const program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 // One drawing of the progress bar.
 inline std::string bar(std::string const& percent, int cells) {

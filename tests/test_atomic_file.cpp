@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -13,10 +12,9 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include "TempDirectory.h"
+#include "TestSupport.h"
 #include "tools/AtomicFile.h"
 
 namespace {
@@ -67,17 +65,23 @@ TEST(AtomicFile, NewFileGetsTheUsualPermissions) {
     EXPECT_EQ(modeOf(target), 0644u);
 }
 
+// Also to a file that does not exist yet, and through a link to a link, relative to the link's directory.
 TEST(AtomicFile, SymbolicLinkIsFollowed) {
     TempDirectory dir;
-    std::string const real = dir.file("real.pdb");
-    std::string const link = dir.file("link.pdb");
-    writeFile(real, "old\n");
-    std::filesystem::create_symlink(real, link);
-    Tools::AtomicFile file(link);
-    file.stream() << "new\n";
-    file.commit();
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(readFile(real), "new\n");
+    std::filesystem::create_directory(dir.file("sub"));
+    writeFile(dir.file("real.pdb"), "old\n");
+    std::filesystem::create_symlink(dir.file("real.pdb"), dir.file("link.pdb"));
+    std::filesystem::create_symlink("../fresh.pdb", dir.file("sub/dangling.pdb"));
+    std::filesystem::create_symlink("sub/dangling.pdb", dir.file("chain.pdb"));
+    for (auto const& [link, real] : {std::pair<char const*, char const*>{"link.pdb", "real.pdb"},
+                                     std::pair<char const*, char const*>{"chain.pdb", "fresh.pdb"}}) {
+        Tools::AtomicFile file(dir.file(link));
+        file.stream() << "new\n";
+        file.commit();
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file(link))) << link;
+        EXPECT_EQ(readFile(dir.file(real)), "new\n") << link;
+    }
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"chain.pdb", "fresh.pdb", "link.pdb", "real.pdb", "sub"}));
 }
 
 // Without a commit, and when the stream failed, the target keeps every byte and no temporary file remains.
@@ -108,26 +112,19 @@ TEST(AtomicFile, TargetThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(dir.entries(), std::set<std::string>{"plain"});
 }
 
-// Permission bits do not stop root: as root, the body runs in a child process that has become the user nobody,
-// and its failed expectations show there. The result is 0 when the body passed, 77 when the child could not give
-// up its privileges.
+// Permission bits do not stop root: as root, the body runs in a child process that has become the user nobody.
+// The result is 0 when the body passed, 77 when the child could not give up its privileges.
 int asUnprivilegedUser(std::function<void()> const& body) {
     if (geteuid() != 0) {
         body();
         return testing::Test::HasFailure() ? 1 : 0;
     }
-    pid_t const pid = fork();
-    if (pid == 0) {
+    return inChildProcess([&] {
         passwd const* const nobody = getpwnam("nobody");
         if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
             _exit(77);
         body();
-        std::fflush(stdout);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    });
 }
 
 TEST(AtomicFile, WriteProtectionIsRespected) {

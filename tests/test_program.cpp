@@ -82,21 +82,102 @@ TEST(Program, ScriptsBesideOutputsOfAnyName) {
               R"(cmd.load(os.path.join(os.path.dirname(globals().get("__script__", "")), "result"), "in_"))");
 }
 
-// An input named like a script of its output is never replaced by that script.
-TEST(Program, ScriptsNeverReplaceTheInput) {
+namespace {
+
+struct LandingCase {
+    char const* name;
+    std::vector<std::string> flags;
+    // The structure; it is read from its directory when that is "in/".
+    std::string input;
+    // Empty: the result replaces the input.
+    std::string output;
+    // Link names and what they point to, made before the run.
+    std::vector<std::pair<std::string, std::string>> links;
+    // The scripts refused, in order, with their reasons, and the scripts written.
+    std::vector<std::pair<std::string, std::string>> refused;
+    std::vector<std::string> written;
+};
+
+std::string const onInput = "The script would replace the input file";
+std::string const onOutput = "The script would replace the output file";
+std::string const onScript = "The script would replace the other script";
+
+void PrintTo(LandingCase const& c, std::ostream* out) { *out << c.name; }
+
+// A file of its own (no link) with text in it.
+bool isScript(std::string const& path) {
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path)) && !readFile(path).empty();
+}
+
+class ScriptLanding : public ::testing::TestWithParam<LandingCase> {};
+
+} // namespace
+
+// Where a link leads a script onto the input, onto the structure it loads or onto the other script, that script
+// alone is refused; the links, the input of a two-path run and every other file are kept.
+TEST_P(ScriptLanding, RefusedAloneAndNothingLost) {
+    LandingCase const& c = GetParam();
     TempDir const dir;
+    dir.mkdir("in");
     std::string const structure = readFile(VARN_TEST_DATA "/1a1h_A01.pdb");
-    for (auto const& [flag, name] : {std::pair<char const*, char const*>{"--write-pymol", "x.py"},
-                                     std::pair<char const*, char const*>{"--write-chimera", "x.cmd"}}) {
-        std::string const input = dir.write(name, structure);
-        Outcome const run =
-            runVarn({flag, "-e", VARN_SOURCE_DIR "/data/maps/varn/", input, dir.file("x.pdb"), "1"});
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, "Error writing protein file " + input + ": The script would replace the input file\n");
-        EXPECT_EQ(readFile(input), structure);
-        EXPECT_NE(readFile(dir.file("x.pdb")).find("HELIX    1"), std::string::npos);
-        std::filesystem::remove(input);
+    dir.write(c.input, structure);
+    for (auto const& [link, destination] : c.links) std::filesystem::create_symlink(destination, dir.file(link));
+    std::vector<std::string> items = c.flags;
+    items.insert(items.end(), {"-e", VARN_SOURCE_DIR "/data/maps/varn/",
+                               c.input.rfind("in/", 0) == 0 ? dir.str() + "in/" : dir.file(c.input)});
+    if (!c.output.empty()) items.push_back(dir.file(c.output));
+    items.push_back("1");
+
+    Outcome const run = runVarn(items);
+    EXPECT_EQ(run.status, 0);
+    std::string expected;
+    for (auto const& [script, reason] : c.refused)
+        expected += "Error writing protein file " + dir.file(script) + ": " + reason + "\n";
+    EXPECT_EQ(run.err, expected);
+    for (auto const& [link, destination] : c.links) {
+        ASSERT_TRUE(std::filesystem::is_symlink(dir.file(link))) << link;
+        EXPECT_EQ(std::filesystem::read_symlink(dir.file(link)), destination) << link;
     }
+    std::string const result = readFile(dir.file(c.output.empty() ? c.input : c.output));
+    EXPECT_NE(result.find("HELIX    1"), std::string::npos) << "no result in place";
+    if (!c.output.empty()) {
+        EXPECT_EQ(readFile(dir.file(c.input)), structure);
+    }
+    for (std::string const& script : c.written) EXPECT_TRUE(isScript(dir.file(script))) << script;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, ScriptLanding,
+    ::testing::Values(
+        LandingCase{"InPlacePyMOL", {"--write-pymol"}, "a.pdb", "", {{"a.py", "a.pdb"}}, {{"a.py", onInput}}, {}},
+        LandingCase{"InPlaceChimera", {"--write-chimera"}, "b.pdb", "", {{"b.cmd", "b.pdb"}}, {{"b.cmd", onInput}}, {}},
+        LandingCase{"DirectoryInPlace", {"--write-pymol", "--write-chimera"}, "in/c.pdb", "", {{"in/c.py", "c.pdb"}},
+                    {{"in/c.py", onInput}}, {"in/c.cmd"}},
+        LandingCase{"FreshOutput", {"--write-pymol"}, "in.pdb", "out.pdb", {{"out.py", "out.pdb"}},
+                    {{"out.py", onOutput}}, {}},
+        LandingCase{"FreshOutputByAnotherPath", {"--write-chimera"}, "in.pdb", "out.pdb",
+                    {{"out.cmd", "./in/../out.pdb"}}, {{"out.cmd", onOutput}}, {}},
+        LandingCase{"LinkedOutput", {"--write-pymol"}, "in.pdb", "out.pdb",
+                    {{"out.pdb", "real.pdb"}, {"out.py", "real.pdb"}}, {{"out.py", onOutput}}, {}},
+        LandingCase{"OtherScript", {"--write-pymol", "--write-chimera"}, "in.pdb", "out.pdb", {{"out.py", "out.cmd"}},
+                    {{"out.py", onScript}}, {"out.cmd"}},
+        LandingCase{"InputNamedLikeTheChimeraScript", {"--write-pymol", "--write-chimera"}, "prot.cmd", "prot.pdb", {},
+                    {{"prot.cmd", onInput}}, {"prot.py"}},
+        LandingCase{"InputNamedLikeThePyMOLScript", {"--write-pymol", "--write-chimera"}, "prot.py", "prot.pdb", {},
+                    {{"prot.py", onInput}}, {"prot.cmd"}}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+// Each script is written or fails on its own: one that cannot be written leaves the other to be written.
+TEST(Program, EachScriptFailsAlone) {
+    TempDir const dir;
+    std::string const input = dir.write("in.pdb", readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
+    std::filesystem::create_directory(dir.file("out.cmd"));
+    Outcome const run = runVarn({"--write-chimera", "--write-pymol", "-e", VARN_SOURCE_DIR "/data/maps/varn/", input,
+                                 dir.file("out.pdb"), "1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Error writing protein file " + dir.file("out.cmd") + ": " + std::strerror(EISDIR) + "\n");
+    EXPECT_NE(readFile(dir.file("out.pdb")).find("HELIX    1"), std::string::npos);
+    EXPECT_TRUE(isScript(dir.file("out.py")));
 }
 
 // A script that cannot be written is reported with its own path and reason; the structure's output stays.

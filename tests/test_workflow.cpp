@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -269,6 +272,31 @@ TEST(Workflow, OnlyResultsThatReplaceTheirInputAreFlushedToDisk) {
         EXPECT_EQ(runProgram(run.items, scheme).status, 0);
         EXPECT_EQ(scheme.flushes, run.expected) << run.items[0] << " " << run.items[1];
     }
+}
+
+// An output in place whose old text cannot be removed afterwards is no failure, but the file that keeps the old
+// text is named.
+TEST(Workflow, OldTextThatStaysIsNamed) {
+    TempDir const dir;
+    std::string const input = dir.write("in.pdb", "one");
+    std::string const output = dir.write("out.pdb", "old");
+    int const status = inChildProcess([&] {
+        if (!forbidUnlink()) _exit(77);
+        Outcome const run = runProgram({input, output, "1"}, FlushNotingScheme());
+        EXPECT_EQ(run.status, 0);
+        std::set<std::string> left = dir.entries();
+        left.erase("in.pdb");
+        left.erase("out.pdb");
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(run.err, "Warning: " + output + " was replaced, but its old text could not be removed from " +
+                               dir.file(*left.begin()) + ": " + std::strerror(EPERM) + "\n");
+    });
+    if (status == 77) GTEST_SKIP() << "the test cannot forbid removing files here";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile(output), "classified one");
+    std::set<std::string> const names = dir.entries();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(readFile(dir.file(*names.begin())), "old");
 }
 
 TEST(Workflow, MissingInputFile) {

@@ -1,14 +1,17 @@
 #include "tools/AtomicFile.h"
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <unordered_set>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,29 +21,40 @@ namespace {
 
 [[noreturn]] void fail(int errorNumber) { throw std::runtime_error(std::strerror(errorNumber)); }
 
-// A symbolic link is replaced by what it points to, so that the link survives.
-std::string resolveLink(std::string const& path) {
-    struct stat status;
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+// The temporary files that exist, so that a signal that ends the program can remove them first. A file is made and
+// entered, and renamed or removed and left out, under the lock, so that none escapes the signal.
+struct Temporaries {
+    std::mutex lock;
+    std::unordered_set<std::string> paths;
+};
+
+Temporaries& temporaries() {
+    // Never destroyed: a signal may come while the program exits.
+    static Temporaries* const all = new Temporaries;
+    return *all;
 }
+
+thread_local std::vector<std::string> leftovers;
 
 // Opens a new file next to target, named after it, with the permissions a new file would get (umask applies).
 int openTemporary(std::string const& target, std::string& temporary) {
-    static std::atomic<unsigned long> counter{0};
+    static unsigned long counter = 0;
     std::size_t const slash = target.rfind('/');
     std::size_t const baseStart = slash == std::string::npos ? 0 : slash + 1;
     // Hidden, with an ending no input listing picks up; the base is cut so the name stays within NAME_MAX.
     std::string const prefix = target.substr(0, baseStart) + "." + target.substr(baseStart, 200) + "." +
                                std::to_string(::getpid()) + ".";
+    Temporaries& all = temporaries();
+    std::lock_guard<std::mutex> const hold(all.lock);
     for (int attempt = 0;; ++attempt) {
         temporary = prefix + std::to_string(counter++) + ".tmp";
+        all.paths.insert(temporary);
         int const fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
+        int const error = errno;
+        all.paths.erase(temporary);
         // A name left over by an earlier process with the same id is skipped.
-        if (errno != EEXIST || attempt == 100) {
-            int const error = errno;
+        if (error != EEXIST || attempt == 100) {
             temporary.clear();
             fail(error);
         }
@@ -52,16 +66,109 @@ int openTemporary(std::string const& target, std::string& temporary) {
 // made again need not wait for: its two names are exchanged instead, just as atomically, and the old text, now
 // under the temporary name, removed. Where the system cannot exchange names, it is renamed.
 int moveIntoPlace(std::string const& temporary, std::string const& target, bool exchange) {
+    Temporaries& all = temporaries();
+    std::lock_guard<std::mutex> const hold(all.lock);
 #ifdef RENAME_EXCHANGE
     if (exchange && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-        ::unlink(temporary.c_str());
+        // The new text is in place: an old one that stays is worth a word, not a failure.
+        int const error = ::unlink(temporary.c_str()) == 0 ? 0 : errno;
+        if (error != 0 && error != ENOENT)
+            leftovers.push_back(target + " was replaced, but its old text could not be removed from " + temporary +
+                                ": " + std::strerror(error));
+        all.paths.erase(temporary);
         return 0;
     }
 #endif
-    return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return errno;
+    all.paths.erase(temporary);
+    return 0;
+}
+
+// The name that a file written at path lands on, its directory in canonical form, so that two names of a file that
+// does not exist yet compare equal.
+std::string canonicalName(std::string const& path) {
+    std::string const final = AtomicFile::finalPath(path);
+    std::size_t const slash = final.rfind('/');
+    std::string const directory = slash == std::string::npos ? "." : final.substr(0, slash + 1);
+    char resolved[PATH_MAX];
+    if (!::realpath(directory.c_str(), resolved)) return final;
+    return std::string(resolved) + "/" + final.substr(slash + 1);
+}
+
+// The signals that end the program and that it was not started to ignore.
+sigset_t const& cleanupSignals() {
+    static sigset_t const signals = [] {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction action;
+            if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) sigaddset(&set, signal);
+        }
+        return set;
+    }();
+    return signals;
+}
+
+// Waits for one of the signals, removes every temporary file and ends the process by that signal. The lock stays
+// taken, so that no thread makes a temporary file in the meantime.
+void removeTemporariesOnSignal(sigset_t signals) {
+    int received = 0;
+    if (::sigwait(&signals, &received) != 0) return;
+    Temporaries& all = temporaries();
+    all.lock.lock();
+    for (std::string const& path : all.paths) ::unlink(path.c_str());
+    ::signal(received, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, received);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(received);
+    ::_exit(128 + received);
 }
 
 } // namespace
+
+AtomicFile::SignalCleanup::SignalCleanup() {
+    sigset_t const& signals = cleanupSignals();
+    ::pthread_sigmask(SIG_BLOCK, &signals, &previous);
+    // One thread serves the whole process; it holds the signals back as well, and takes them with sigwait.
+    static std::once_flag started;
+    std::call_once(started, [&signals] { std::thread(removeTemporariesOnSignal, signals).detach(); });
+}
+
+AtomicFile::SignalCleanup::~SignalCleanup() { ::pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
+
+std::string AtomicFile::finalPath(std::string const& path) {
+    std::string final = path;
+    // No more links than the system follows in one path.
+    for (int links = 0; links <= 40; ++links) {
+        struct stat status;
+        if (::lstat(final.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return final;
+        std::string destination(PATH_MAX, '\0');
+        ssize_t const length = ::readlink(final.c_str(), &destination[0], destination.size());
+        if (length <= 0) return final;
+        destination.resize(static_cast<std::size_t>(length));
+        // A relative link is read from the link's own directory.
+        std::size_t const slash = final.rfind('/');
+        if (destination[0] != '/' && slash != std::string::npos) destination = final.substr(0, slash + 1) + destination;
+        final = destination;
+    }
+    // A loop of links: the name itself is replaced.
+    return path;
+}
+
+bool AtomicFile::sameFile(std::string const& first, std::string const& second) {
+    struct stat one, other;
+    if (::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0)
+        return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+    return canonicalName(first) == canonicalName(second);
+}
+
+std::vector<std::string> AtomicFile::takeLeftovers() {
+    std::vector<std::string> taken;
+    taken.swap(leftovers);
+    return taken;
+}
 
 AtomicFile::Buffer::Buffer() : data(new char[capacity]) { setp(data.get(), data.get() + capacity); }
 
@@ -105,7 +212,7 @@ bool AtomicFile::Irreplaceable::isMarked(std::string const& path) {
     return ::stat(path.c_str(), &status) == 0 && current.is(status);
 }
 
-AtomicFile::AtomicFile(std::string const& path) : target(resolveLink(path)), out(&buffer) {
+AtomicFile::AtomicFile(std::string const& path) : target(finalPath(path)), out(&buffer) {
     struct stat status;
     bool const exists = ::stat(target.c_str(), &status) == 0;
     if (exists && S_ISDIR(status.st_mode)) fail(EISDIR);
@@ -154,7 +261,11 @@ void AtomicFile::commit() {
 void AtomicFile::discard() noexcept {
     if (fd >= 0) ::close(fd);
     fd = -1;
-    if (!temporary.empty()) ::unlink(temporary.c_str());
+    if (temporary.empty()) return;
+    Temporaries& all = temporaries();
+    std::lock_guard<std::mutex> const hold(all.lock);
+    ::unlink(temporary.c_str());
+    all.paths.erase(temporary);
     temporary.clear();
 }
 

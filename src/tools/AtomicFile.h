@@ -5,7 +5,9 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 namespace Tools {
@@ -13,10 +15,25 @@ namespace Tools {
 // Output to a file that replaces its target only when it is complete: the text goes to a temporary file in the
 // target's directory, and commit() renames it over the target. Without a successful commit the temporary file is
 // removed and the target stays as it was. An existing target keeps its permission bits; a symbolic link is
-// followed, so the file it points to is replaced. Failures throw std::runtime_error with the system's reason
-// (strerror text).
+// followed, so the file it points to is replaced, or made when it does not exist yet. Failures throw
+// std::runtime_error with the system's reason (strerror text).
 class AtomicFile {
 public:
+    // While one lives, SIGINT, SIGTERM and SIGHUP first remove every temporary file of the process and then end it
+    // as the signal does; a signal that the process was started to ignore (as under nohup) stays ignored. The
+    // signals are held back on the thread that creates it and on every thread started from there while it lives,
+    // so it belongs on the main thread before any other thread starts.
+    class SignalCleanup {
+    public:
+        SignalCleanup();
+        ~SignalCleanup();
+        SignalCleanup(SignalCleanup const&) = delete;
+        SignalCleanup& operator=(SignalCleanup const&) = delete;
+
+    private:
+        sigset_t previous;
+    };
+
     // Marks a file that cannot be made again, the user's input, for the AtomicFiles that the current thread
     // creates while the mark lives: one that replaces this file (under any name) flushes its text to disk before
     // the rename, so that a crash cannot leave neither the old text nor the new one. Any other output can be
@@ -45,6 +62,14 @@ public:
         friend class AtomicFile;
         static thread_local Identity current;
     };
+
+    // The path that a file written at path lands on: symbolic links followed, also to a file that does not exist.
+    static std::string finalPath(std::string const& path);
+    // Whether files written at the two paths land on one file, by device and inode where it exists, else by name.
+    static bool sameFile(std::string const& first, std::string const& second);
+    // One sentence for each commit on this thread, since the last call, that put its file in place but could not
+    // remove the old text afterwards, naming the file that holds it.
+    static std::vector<std::string> takeLeftovers();
 
     explicit AtomicFile(std::string const& target);
     ~AtomicFile();

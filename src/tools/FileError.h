@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Tools {
 
@@ -15,6 +17,24 @@ public:
 
 private:
     std::string path;
+};
+
+// Files of one result that could not be written, each for its own reason, while the others were written.
+class FileErrors : public std::runtime_error {
+public:
+    explicit FileErrors(std::vector<FileError> errors)
+        : std::runtime_error(describe(errors)), errors(std::move(errors)) {}
+    std::vector<FileError> const& getErrors() const { return errors; }
+
+private:
+    static std::string describe(std::vector<FileError> const& errors) {
+        std::string text;
+        for (FileError const& error : errors)
+            text += (text.empty() ? "" : "; ") + error.getPath() + ": " + error.what();
+        return text;
+    }
+
+    std::vector<FileError> errors;
 };
 
 } // namespace Tools

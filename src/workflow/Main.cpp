@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "argument/Arguments.h"
+#include "tools/AtomicFile.h"
 #include "tools/File.h"
 #include "tools/Timer.h"
 #include "workflow/Workflow.h"
@@ -63,6 +64,7 @@ int main(Scheme::Scheme const& scheme, int argc, char** argv) {
     Tools::Timer const timer(true);
     std::cout << "Initializing" << std::endl;
     try {
+        Tools::AtomicFile::SignalCleanup const cleanup;
         std::string const inputPath = Tools::File::getAbsolutePath(items[1]);
         // A single path is both input and output: the result replaces the input.
         std::string const outputPath = items.size() == 3 ? inputPath : Tools::File::getAbsolutePath(items[2]);

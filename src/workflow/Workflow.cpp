@@ -175,11 +175,15 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
         // Earlier outputs can be made again, the input cannot: only a result that replaces it waits for the disk.
         Tools::AtomicFile::Irreplaceable const input(inputPath);
         writer.write(outputPath, *protein);
+    } catch (Tools::FileErrors const& e) {
+        for (Tools::FileError const& error : e.getErrors())
+            reportFailure("Error writing protein file ", error.getPath(), error.what());
     } catch (Tools::FileError const& e) {
         reportFailure("Error writing protein file ", e.getPath(), e.what());
     } catch (std::exception const& e) {
         reportFailure("Error writing protein file ", outputPath, e.what());
     }
+    for (std::string const& leftover : Tools::AtomicFile::takeLeftovers()) reportLine("Warning: " + leftover);
 }
 
 } // namespace Workflow

@@ -13,6 +13,8 @@ class Writer {
 public:
     virtual ~Writer() = default;
     virtual void write(std::string const& path, Protein const& protein) const = 0;
+    // The file that write() writes for this path: the path itself, or a file named after it.
+    virtual std::string target(std::string const& path) const { return path; }
 };
 
 } // namespace Protein::Writer

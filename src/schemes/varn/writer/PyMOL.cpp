@@ -119,11 +119,10 @@ std::string PyMOL::residueNumber(Protein::Residue const& residue) {
     return number;
 }
 
+std::string PyMOL::target(std::string const& path) const { return scriptPath(path, extension); }
+
 void PyMOL::write(std::string const& path, Protein::Protein const& protein) const {
-    std::string const script = scriptPath(path, extension);
-    // An input named like the script (a.py read, a.pdb written) must not be replaced by it.
-    if (Tools::AtomicFile::Irreplaceable::isMarked(script))
-        throw Tools::FileError(script, "The script would replace the input file");
+    std::string const script = target(path);
     try {
         Tools::AtomicFile file(script);
         std::ostream& out = file.stream();

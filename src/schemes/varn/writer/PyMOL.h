@@ -15,9 +15,11 @@ class PyMOL : public Protein::Writer::Writer {
 public:
     PyMOL();
 
-    // The script is the output path with ".pdb" replaced by the extension, or the extension appended. A script
-    // that cannot be written throws Tools::FileError naming the script; an existing one stays as it was.
+    // The script is the target of the output path. A script that cannot be written throws Tools::FileError naming
+    // the script; an existing one stays as it was.
     void write(std::string const& path, Protein::Protein const& protein) const override;
+    // The output path with ".pdb" replaced by the extension, or the extension appended.
+    std::string target(std::string const& path) const override;
 
     virtual void writeHeader(std::ostream& out, std::string const& fileName, Protein::Protein const& protein) const;
     // The chain's residues with ids first to last (the last alone when first lies after it). A chain id that the

@@ -1,10 +1,14 @@
 #include "schemes/varn/writer/Writer.h"
 
+#include <exception>
 #include <iostream>
+#include <utility>
 
 #include "protein/writer/PDB.h"
 #include "schemes/varn/writer/Chimera.h"
 #include "schemes/varn/writer/PyMOL.h"
+#include "tools/AtomicFile.h"
+#include "tools/FileError.h"
 
 namespace Schemes::VARN::Writer {
 
@@ -16,7 +20,34 @@ Writer::Writer(Argument::Arguments const& arguments) {
 }
 
 void Writer::write(std::string const& path, Protein::Protein const& protein) const {
-    for (auto const& writer : writers) writer->write(path, protein);
+    // Judged while every file is as it was: the structure may replace the input, and then takes its inode.
+    std::vector<std::string> refusals(writers.size());
+    for (std::size_t index = 1; index < writers.size(); ++index) refusals[index] = refusal(index, path);
+    writers.front()->write(path, protein);
+    std::vector<Tools::FileError> failures;
+    for (std::size_t index = 1; index < writers.size(); ++index) {
+        std::string const script = writers[index]->target(path);
+        if (!refusals[index].empty()) {
+            failures.emplace_back(script, refusals[index]);
+            continue;
+        }
+        try {
+            writers[index]->write(path, protein);
+        } catch (std::exception const& e) {
+            failures.emplace_back(script, e.what());
+        }
+    }
+    if (!failures.empty()) throw Tools::FileErrors(std::move(failures));
+}
+
+std::string Writer::refusal(std::size_t index, std::string const& path) const {
+    std::string const script = writers[index]->target(path);
+    if (Tools::AtomicFile::Irreplaceable::isMarked(script)) return "The script would replace the input file";
+    if (Tools::AtomicFile::sameFile(script, path)) return "The script would replace the output file";
+    for (std::size_t other = 1; other < index; ++other)
+        if (Tools::AtomicFile::sameFile(script, writers[other]->target(path)))
+            return "The script would replace the other script";
+    return "";
 }
 
 void Writer::usage() {

@@ -18,13 +18,20 @@ public:
     // Reads --write-hydrogens, --write-sse-only, --write-chimera and --write-pymol.
     explicit Writer(Argument::Arguments const& arguments);
 
-    // Runs every writer in order on the same path; a failure stops the rest.
+    // Runs every writer in order on the same path. A structure that cannot be written stops its scripts; each
+    // script is written or fails on its own, and those that fail are thrown together as Tools::FileErrors once
+    // the others are written. Before any file is replaced, a script that would land on the input, on the
+    // structure or on the other script, through a link or under its own name, is refused.
     void write(std::string const& path, Protein::Protein const& protein) const override;
 
     // This part's section of the help text.
     static void usage();
 
 private:
+    // Why the script of the writer at index must not be written for the output path, or nothing.
+    std::string refusal(std::size_t index, std::string const& path) const;
+
+    // The structure's writer first, then the scripts'.
     std::vector<std::unique_ptr<Protein::Writer::Writer>> writers;
 };
 
