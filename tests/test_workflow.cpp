@@ -23,8 +23,8 @@ namespace {
 
 // A scheme steered by the input's first word: "throw" fails to parse, "skip" parses to nothing, "noatoms" parses
 // to a structure without atoms, "noclass" fails to classify, "nowrite" fails to write; any other word is written
-// as "classified <word>". Flags named
-// fail-parser, fail-classifier and fail-writer make the factories fail.
+// as "classified <word>". The flags fail-parser, fail-classifier and fail-writer make the factories fail; the main
+// scheme's -e, --write-pymol and --write-sse-only are taken and have no effect.
 class MarkerParser : public Workflow::Scheme::Parser {
 public:
     std::unique_ptr<Protein::Protein> parse(std::string const& path) const override {
@@ -68,6 +68,9 @@ public:
         return std::make_unique<MarkerWriter>();
     }
     void usage() const override { std::cout << "marker usage" << std::endl; }
+    Argument::Known known() const override {
+        return {{"fail-parser", "fail-classifier", "fail-writer", "write-pymol", "write-sse-only"}, {'e'}};
+    }
 
 private:
     static void failIf(Argument::Arguments const& arguments, std::string const& flag) {
@@ -368,7 +371,7 @@ TEST(Program, CommandLineErrors) {
     }
     Outcome const lone = runProgram({"-", "x", "1"});
     EXPECT_EQ(lone.status, 2);
-    EXPECT_EQ(lone.err.rfind("Error parsing arguments: ", 0), 0u);
+    EXPECT_EQ(lone.err, "Error parsing arguments: Unknown option -.\n");
 }
 
 TEST(Program, HelpAnswersWhateverElseStandsOnTheLine) {

@@ -36,9 +36,11 @@ bool readThreadCount(std::string const& text, int& threads) {
 } // namespace
 
 int main(Scheme::Scheme const& scheme, int argc, char** argv) {
+    Argument::Known known = scheme.known();
+    known.flags.insert("help");
     std::unique_ptr<Argument::Arguments> arguments;
     try {
-        arguments = std::make_unique<Argument::Arguments>(argc, argv, false);
+        arguments = std::make_unique<Argument::Arguments>(argc, argv, false, &known);
     } catch (std::exception const& e) {
         std::cerr << "Error parsing arguments: " << e.what() << std::endl;
         return 2;

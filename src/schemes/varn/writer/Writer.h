@@ -21,8 +21,9 @@ public:
     // Runs every writer in order on the same path; a failure stops the rest.
     void write(std::string const& path, Protein::Protein const& protein) const override;
 
-    // This part's section of the help text.
+    // This part's section of the help text, and the flags and options that it lists.
     static void usage();
+    static void declare(Argument::Known& known);
 
 private:
     std::vector<std::unique_ptr<Protein::Writer::Writer>> writers;
