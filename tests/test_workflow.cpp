@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -103,6 +104,30 @@ private:
 
     private:
         Flushes& flushes;
+    };
+};
+
+// The marker scheme with a writer that notes the largest team of threads it ran in.
+class TeamNotingScheme : public MarkerScheme {
+public:
+    std::unique_ptr<Workflow::Scheme::Writer> writer(Argument::Arguments const&) const override {
+        return std::make_unique<Writer>(largestTeam);
+    }
+    mutable std::atomic<int> largestTeam{0};
+
+private:
+    class Writer : public MarkerWriter {
+    public:
+        explicit Writer(std::atomic<int>& largestTeam) : largestTeam(largestTeam) {}
+        void write(std::string const& path, Protein::Protein const& protein) const override {
+            int const team = omp_get_num_threads();
+            for (int seen = largestTeam; seen < team && !largestTeam.compare_exchange_weak(seen, team);) {
+            }
+            MarkerWriter::write(path, protein);
+        }
+
+    private:
+        std::atomic<int>& largestTeam;
     };
 };
 
@@ -396,8 +421,35 @@ TEST_P(InvalidThreadCount, IsAMalformedArgument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, InvalidThreadCount,
-                         testing::Values("out.pdb", "", "four", "4x", "4 ", " 4", "0", "00", "0x", "08", "+2",
-                                         "2147483648", "18446744073709551616"));
+                         testing::Values("out.pdb", "", "four", "4x", "4 ", " 4", "0", "00", "0x", "08", "+2"));
+
+class TooManyThreads : public testing::TestWithParam<std::string> {};
+
+TEST_P(TooManyThreads, IsAMalformedArgument) {
+    TempDir const dir;
+    std::string const in = dir.write("in.pdb", "a");
+    Outcome const run = runProgram({dir.str(), GetParam()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Error parsing arguments: Too many threads: " + GetParam() + " (at most 1024).\n");
+    EXPECT_EQ(readFile(in), "a");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, TooManyThreads,
+                         testing::Values("1025", "0x401", "2147483648", "18446744073709551616"));
+
+TEST(Workflow, DirectoryRunStartsNoMoreThreadsThanFiles) {
+    TempDir const dir;
+    for (auto name : {"a.pdb", "b.pdb", "c.pdb"}) dir.write(name, "x");
+    int const before = omp_get_max_threads();
+    TeamNotingScheme const scheme;
+    Outcome const run = runProgram({dir.str(), "1024"}, scheme);
+    omp_set_num_threads(before);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_GE(scheme.largestTeam, 1);
+    EXPECT_LE(scheme.largestTeam, 3);
+}
 
 TEST(Program, ForgottenThreadCountLeavesTheInputAlone) {
     TempDir const dir;
@@ -414,7 +466,7 @@ TEST(Program, ThreadCountBases) {
     std::string const in = dir.write("in.pdb", "a");
     int const before = omp_get_max_threads();
     for (auto const& [text, threads] : std::vector<std::pair<std::string, int>>{
-             {"0x10", 16}, {"0X1f", 31}, {"010", 8}, {"7", 7}, {"2147483647", 2147483647}}) {
+             {"0x10", 16}, {"0X1f", 31}, {"010", 8}, {"7", 7}, {"1024", 1024}}) {
         // The largest count is only set, never used: the single-file road runs no parallel loop.
         EXPECT_EQ(runProgram({in, text}).status, 0) << text;
         EXPECT_EQ(omp_get_max_threads(), threads) << text;

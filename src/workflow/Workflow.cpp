@@ -1,5 +1,8 @@
 #include "workflow/Workflow.h"
 
+#include <omp.h>
+
+#include <algorithm>
 #include <exception>
 #include <fstream>
 #include <iomanip>
@@ -121,7 +124,9 @@ void Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier con
     std::size_t const drawEvery = total / 100 + 1;
     std::size_t finished = 0;
     std::size_t drawn = 0;
-#pragma omp parallel for schedule(dynamic, 1)
+    // A thread without a file to work on would only cost its start.
+    std::size_t const threads = std::min<std::size_t>(omp_get_max_threads(), std::max<std::size_t>(total, 1));
+#pragma omp parallel for schedule(dynamic, 1) num_threads(static_cast<int>(threads))
     for (std::size_t i = 0; i < total; ++i) {
         runFile(parser, classifier, writer, inputDirectory + files[i], outputDirectory + files[i]);
         std::size_t count;
