@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <omp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -13,6 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestSupport.h"
@@ -235,6 +239,40 @@ TEST(Workflow, FailedFilesAreReportedAndCounted) {
                                     }));
     EXPECT_EQ(listing(out), (std::vector<std::string>{"noatoms.pdb=classified noatoms", "ok.pdb=classified ok"}));
     std::string const text = withoutClosingLine(run.out);
+    EXPECT_TRUE(endsWith(text, bar("100", 50) + "\n")) << text;
+}
+
+// A directory run reads regular files, links to them included, and reports every other entry without opening it:
+// opening a named pipe waits for a writer that may never come.
+TEST(Workflow, DirectoryRunReadsRegularFilesOnly) {
+    TempDir const dir;
+    std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
+    dir.write("in/a.pdb", "a");
+    std::filesystem::create_symlink(in + "a.pdb", in + "b.pdb");
+    std::string const pipe = in + "p.pdb";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    // Should the program open the pipe, this writer answers, so that the test fails instead of hanging.
+    std::atomic<bool> finished{false};
+    std::thread writer([&] {
+        while (!finished) {
+            int const fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                EXPECT_EQ(::write(fd, "p", 1), 1);
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    Outcome const run = runProgram({in, out, "2"});
+    finished = true;
+    writer.join();
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Error reading protein file " + pipe + ": Not a regular file\n");
+    EXPECT_EQ(listing(out), (std::vector<std::string>{"a.pdb=classified a", "b.pdb=classified a"}));
+    std::string const head = "Initializing\n\nClassifying (3)\n" + bar("0", 0);
+    std::string const text = withoutClosingLine(run.out);
+    EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_TRUE(endsWith(text, bar("100", 50) + "\n")) << text;
 }
 

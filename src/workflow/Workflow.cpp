@@ -128,7 +128,17 @@ void Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier con
     std::size_t const threads = std::min<std::size_t>(omp_get_max_threads(), std::max<std::size_t>(total, 1));
 #pragma omp parallel for schedule(dynamic, 1) num_threads(static_cast<int>(threads))
     for (std::size_t i = 0; i < total; ++i) {
-        runFile(parser, classifier, writer, inputDirectory + files[i], outputDirectory + files[i]);
+        std::string const input = inputDirectory + files[i];
+        // Only regular files are read: opening a named pipe waits for a writer that may never come, and a
+        // directory reads as nothing. An entry whose status cannot be read is left to runFile, which reports it.
+        Tools::File::Kind const kind = Tools::File::kind(input);
+        if (kind == Tools::File::Kind::Directory)
+            reportFailure("Error reading protein file ", input,
+                          std::make_error_code(std::errc::is_a_directory).message());
+        else if (kind == Tools::File::Kind::Other)
+            reportFailure("Error reading protein file ", input, "Not a regular file");
+        else
+            runFile(parser, classifier, writer, input, outputDirectory + files[i]);
         std::size_t count;
 #pragma omp critical(increaseCounter)
         count = ++finished;
@@ -150,12 +160,6 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
                        std::string const& outputPath) const {
     if (!std::ifstream(inputPath)) {
         std::cerr << "Input file not found at " + inputPath + "\n" << std::flush;
-        return;
-    }
-    // A directory opens for reading but reads as nothing; it must not turn into an empty result.
-    if (Tools::File::isDirectory(inputPath)) {
-        reportFailure("Error reading protein file ", inputPath,
-                      std::make_error_code(std::errc::is_a_directory).message());
         return;
     }
 
