@@ -242,6 +242,36 @@ TEST(Workflow, FailedFilesAreReportedAndCounted) {
     EXPECT_TRUE(endsWith(text, bar("100", 50) + "\n")) << text;
 }
 
+// A file from which no atom was read is never replaced by its own output, however the paths name it; an output
+// elsewhere is still written (above).
+TEST(Workflow, InputWithoutAtomsIsNeverReplaced) {
+    TempDir const dir;
+    std::string const in = dir.mkdir("in");
+    std::string const input = dir.write("in/noatoms.pdb", "noatoms");
+    std::string const link = dir.file("link.pdb"), hardLink = dir.file("hard.pdb");
+    std::filesystem::create_symlink(input, link);
+    std::filesystem::create_hard_link(input, hardLink);
+    std::set<std::string> const entries = dir.entries();
+    std::vector<std::pair<std::vector<std::string>, std::string>> const runs = {
+        {{input, "1"}, input},
+        {{link, "1"}, link},
+        {{input, in, "1"}, input},
+        {{input, link, "1"}, input},
+        {{input, hardLink, "1"}, input},
+        {{in, "2"}, input},
+        {{in, dir.str() + "in/../in", "2"}, input},
+    };
+    for (auto const& [items, reported] : runs) {
+        writeFile(input, "noatoms");
+        Outcome const run = runProgram(items);
+        EXPECT_EQ(run.status, 0) << items[0] << " " << items[1];
+        EXPECT_EQ(run.err, "Warning: no atoms read from " + reported + ", so the file was left as it was\n");
+        EXPECT_EQ(readFile(input), "noatoms") << items[0] << " " << items[1];
+        EXPECT_EQ(dir.entries(), entries);
+        EXPECT_EQ(listing(in), std::vector<std::string>{"noatoms.pdb=noatoms"});
+    }
+}
+
 // A directory run reads regular files, links to them included, and reports every other entry without opening it:
 // opening a named pipe waits for a writer that may never come.
 TEST(Workflow, DirectoryRunReadsRegularFilesOnly) {

@@ -36,6 +36,12 @@ bool isDirectory(std::string const& path) { return kind(path) == Kind::Directory
 
 bool isRegularFile(std::string const& path) { return kind(path) == Kind::RegularFile; }
 
+bool isSameFile(std::string const& one, std::string const& other) {
+    struct stat first, second;
+    return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 std::string getPathToWorkingDir() {
     // The buffer grows until the path fits: deep working directories are not cut short.
     std::string buffer(4096, '\0');

@@ -61,9 +61,10 @@ bool looksLikeMmCif(std::string const& path) {
     return in && start == "data_";
 }
 
-// A file without atoms is still classified and written, but an empty result must not pass for a success.
-void reportNoAtoms(std::string const& path) {
+// An empty result must not pass for a success.
+void reportNoAtoms(std::string const& path, bool leftAsItWas) {
     std::string line = "Warning: no atoms read from " + path;
+    if (leftAsItWas) line += ", so the file was left as it was";
     if (looksLikeMmCif(path))
         line += ": the file looks like mmCIF, but this program reads PDB format; gemmi convert turns mmCIF into PDB "
                 "(gemmi convert in.cif out.pdb)";
@@ -171,7 +172,13 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
         return;
     }
     if (!protein) return;
-    if (!hasAtoms(*protein)) reportNoAtoms(inputPath);
+    if (!hasAtoms(*protein)) {
+        // Nothing read is nothing to replace the user's file with (mmCIF, or a compressed file under a PDB name):
+        // the empty result is written only where it replaces no input.
+        bool const inPlace = Tools::File::isSameFile(inputPath, outputPath);
+        reportNoAtoms(inputPath, inPlace);
+        if (inPlace) return;
+    }
 
     try {
         classifier.classify(*protein);
