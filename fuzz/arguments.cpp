@@ -31,6 +31,7 @@ public:
         throw std::runtime_error("not built while fuzzing");
     }
     void usage() const override { std::cout << "usage" << std::endl; }
+    Argument::Known known() const override { return {{"input-hydrogens"}, {'e'}}; }
 };
 
 } // namespace

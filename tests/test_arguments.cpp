@@ -17,10 +17,10 @@
 
 namespace {
 
-Argument::Arguments parseItems(std::vector<std::string> items) {
+Argument::Arguments parseItems(std::vector<std::string> items, Argument::Known const* known = nullptr) {
     std::vector<char*> argv;
     for (auto& item : items) argv.push_back(item.data());
-    return Argument::Arguments(static_cast<int>(argv.size()), argv.data(), false);
+    return Argument::Arguments(static_cast<int>(argv.size()), argv.data(), false, known);
 }
 
 } // namespace
@@ -79,13 +79,18 @@ void PrintTo(ParseFailure const& failure, std::ostream* out) { *out << testing::
 
 class ArgumentsFailure : public testing::TestWithParam<ParseFailure> {};
 
+// A program that reads the flags help and write-pymol and the option e.
+Argument::Known const known{{"help", "write-pymol"}, {'e'}};
+
 TEST_P(ArgumentsFailure, ReportsTheItem) {
     try {
-        parseItems(GetParam().items);
+        parseItems(GetParam().items, &known);
         FAIL() << "no exception";
     } catch (Argument::Exception::MissingOptionValue const& e) {
         EXPECT_EQ(e.what(), GetParam().message);
     } catch (Argument::Exception::DuplicateOption const& e) {
+        EXPECT_EQ(e.what(), GetParam().message);
+    } catch (Argument::Exception::UnknownOption const& e) {
         EXPECT_EQ(e.what(), GetParam().message);
     }
 }
@@ -98,9 +103,29 @@ INSTANTIATE_TEST_SUITE_P(
                     // The value test comes before the duplicate test.
                     ParseFailure{{"-e", "a", "-e"}, "Missing option value for -e."},
                     ParseFailure{{"-e", "a", "-e", "b"}, "Duplicate option -e."},
-                    ParseFailure{{"-e", "a", "-ex", "b"}, "Duplicate option -ex."}));
+                    ParseFailure{{"-e", "a", "-ex", "b"}, "Duplicate option -ex."},
+                    // An unknown option is refused before it can take the next item as its value.
+                    ParseFailure{{"-v", "in.pdb", "out.pdb", "4"}, "Unknown option -v."},
+                    ParseFailure{{"-v"}, "Unknown option -v."},
+                    ParseFailure{{"-v", "-e", "a"}, "Unknown option -v."},
+                    ParseFailure{{"-help", "x"}, "Unknown option -help."},
+                    ParseFailure{{"in", "--bogus", "4"}, "Unknown option --bogus."},
+                    ParseFailure{{"--writepymol"}, "Unknown option --writepymol."},
+                    ParseFailure{{"--write-pymol=yes"}, "Unknown option --write-pymol=yes."},
+                    ParseFailure{{"--"}, "Unknown option --."},
+                    ParseFailure{{"a", "-", "b"}, "Unknown option -."}));
 
-TEST(Arguments, LoneDashIsOutOfRange) { EXPECT_THROW(parseItems({"a", "-", "b"}), std::out_of_range); }
+TEST(Arguments, KnownNamesAreTaken) {
+    auto const args = parseItems({"varn", "--write-pymol", "-eXYZ", "maps/", "in", "--help", "4"}, &known);
+    EXPECT_EQ(args.getArguments(), (std::vector<std::string>{"varn", "in", "4"}));
+    EXPECT_EQ(args.getOption('e'), "maps/");
+    EXPECT_EQ(args.getFlags(), (std::unordered_set<std::string>{"write-pymol", "help"}));
+}
+
+// Without a set of known names nothing is refused, but a lone "-" names no option at all.
+TEST(Arguments, LoneDashIsNoOption) {
+    EXPECT_THROW(parseItems({"a", "-", "b"}), Argument::Exception::UnknownOption);
+}
 
 TEST(Timer, StoppedTimerKeepsItsTime) {
     Tools::Timer timer(false);

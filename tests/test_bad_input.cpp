@@ -113,12 +113,20 @@ std::string mmCifWithAtomRecords() {
 
 std::string const noAtoms = "Warning: no atoms read from {in}\n";
 
+// The first bytes of a gzip file, line ends and zero bytes among them.
+std::string gzipBytes() {
+    static char const bytes[] = "\x1f\x8b\x08\x08\x9c\x2e\x61\x65\x00\x03"
+                                "1ubq.pdb\0\xa5\x9d\r\n\xdb\x38\r\x86\xef\n\xe7";
+    return std::string(bytes, sizeof bytes - 1);
+}
+
 // Residue 1 of chain A again after residue 2.
 std::string duplicateResidue() {
     return backboneResidue(1, 'A', 1, 0) + backboneResidue(5, 'A', 2, 1) + backboneResidue(9, 'A', 1, 2);
 }
 
-enum class Setup { File, Directory, Unreadable, UnwritableOutput };
+// InPlace runs the program on the input alone, so that the result would replace it.
+enum class Setup { File, Directory, Unreadable, UnwritableOutput, InPlace };
 
 struct BadInput {
     std::string name;
@@ -134,6 +142,12 @@ struct BadInput {
 std::ostream& operator<<(std::ostream& out, BadInput const& input) { return out << input.name; }
 
 class BadInputTest : public testing::TestWithParam<BadInput> {};
+
+std::set<std::string> entries(std::string const& directory) {
+    std::set<std::string> names;
+    for (auto const& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename());
+    return names;
+}
 
 std::string substitute(std::string text, std::string const& key, std::string const& value) {
     for (std::size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, key.size(), value);
@@ -159,12 +173,13 @@ TEST_P(BadInputTest, ReportedOrProcessedAndNeverPartial) {
     if (input.setup == Setup::Unreadable) ::chmod(inputPath.c_str(), 0);
     if (input.setup == Setup::UnwritableOutput) ::chmod(out.c_str(), 0555);
 
-    Outcome const run = runVarn({"-e", VARN_SOURCE_DIR "/data/maps/varn/", in, out, "1"}, permissions);
+    std::vector<std::string> items = {"-e", VARN_SOURCE_DIR "/data/maps/varn/", in, out, "1"};
+    if (input.setup == Setup::InPlace) items.erase(items.end() - 2);
+    Outcome const run = runVarn(items, permissions);
     ::chmod(out.c_str(), 0755);
     EXPECT_EQ(run.status, 0) << run.err;
 
-    std::set<std::string> written;
-    for (auto const& entry : std::filesystem::directory_iterator(out)) written.insert(entry.path().filename());
+    std::set<std::string> written = entries(out);
     written.erase("alpha-sheets.txt");
     if (input.message.empty()) {
         EXPECT_EQ(run.err, "");
@@ -172,6 +187,10 @@ TEST_P(BadInputTest, ReportedOrProcessedAndNeverPartial) {
         std::string const expected = substitute(substitute(input.message, "{in}", inputPath), "{out}", outputPath);
         EXPECT_EQ(run.err.substr(0, expected.size()), expected);
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    }
+    if (input.setup == Setup::InPlace) {
+        EXPECT_EQ(readFile(inputPath), input.content());
+        EXPECT_EQ(entries(in), std::set<std::string>{"case.pdb"});
     }
     if (!input.output) {
         EXPECT_EQ(written, std::set<std::string>{}) << "no result and no temporary file";
@@ -190,6 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "Warning: no atoms read from {in}: the file looks like mmCIF, but this program reads PDB format; "
                  "gemmi convert turns mmCIF into PDB (gemmi convert in.cif out.pdb)\n",
                  "data_1ubq"},
+        BadInput{"MmCifInPlace", mmCif, Setup::InPlace,
+                 "Warning: no atoms read from {in}, so the file was left as it was: the file looks like mmCIF, but "
+                 "this program reads PDB format; gemmi convert turns mmCIF into PDB (gemmi convert in.cif out.pdb)\n",
+                 std::nullopt},
+        BadInput{"GzipInPlace", gzipBytes, Setup::InPlace,
+                 "Warning: no atoms read from {in}, so the file was left as it was\n", std::nullopt},
         BadInput{"MmCifWithAtomRecords", mmCifWithAtomRecords, Setup::File,
                  "Error reading protein file {in}: mmCIF data block \"data_1UBQ\": its atom records cannot be read, "
                  "only the PDB format\n",

@@ -34,6 +34,51 @@ TEST(Program, MalformedCommandLines) {
     }
 }
 
+// Each program takes the flags and options that its help text lists, and --help; any other is refused before it
+// can take the next item as its value, also beside --help.
+TEST(Program, OptionsAreThoseOfTheHelpText) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> const programs = {
+        {VARN_BINARY, {"--bogus", "--writepymol", "--write-pymol=yes", "-v", "-", "--"}},
+        {VARN_TRAVO_BINARY,
+         {"--bogus", "--write-pymol", "--write-chimera", "--split-kinked-helices", "--split-kinked-strands",
+          "--split-kinked-sses"}},
+    };
+    for (auto const& [binary, unknown] : programs) {
+        Outcome const help = runProgram(binary, {"--help"});
+        std::vector<std::string> items{"--help"};
+        for (std::string const& line : splitLines(help.out))
+            if (line.rfind("  -", 0) == 0) {
+                items.push_back(line.substr(2, line.find(' ', 2) - 2));
+                if (items.back().rfind("--", 0) != 0) items.push_back("value");
+            }
+        EXPECT_GE(items.size(), 6u) << binary;
+        Outcome const all = runProgram(binary, items);
+        EXPECT_EQ(all.status, 0) << all.err;
+        EXPECT_EQ(all.out, help.out);
+
+        for (std::string const& item : unknown) {
+            Outcome const run = runProgram(binary, {"--help", item, "value"});
+            EXPECT_EQ(run.status, 2) << binary << " " << item;
+            EXPECT_TRUE(run.out.empty()) << "no help text";
+            EXPECT_EQ(run.err, "Error parsing arguments: Unknown option " + item + ".\n");
+        }
+    }
+}
+
+// An unknown option does not take the input as its value, which would leave the output to be processed in place.
+TEST(Program, UnknownOptionReadsAndWritesNothing) {
+    TempDir const dir;
+    std::string const structure = readFile(VARN_TEST_DATA "/1a1h_A01.pdb");
+    std::string const input = dir.write("in.pdb", structure), output = dir.write("out.pdb", "the user's file\n");
+    Outcome const run = runVarn({"-e", VARN_SOURCE_DIR "/data/maps/varn/", "-v", input, output, "4"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Error parsing arguments: Unknown option -v.\n");
+    EXPECT_EQ(readFile(input), structure);
+    EXPECT_EQ(readFile(output), "the user's file\n");
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"in.pdb", "out.pdb"}));
+}
+
 TEST(Program, DirectoryRunWithOneAndEightThreads) {
     TempDir const dir;
     std::string const in = dir.mkdir("in"), out1 = dir.mkdir("out1"), out8 = dir.mkdir("out8");

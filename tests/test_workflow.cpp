@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <omp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +19,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestSupport.h"
@@ -26,8 +31,8 @@ namespace {
 
 // A scheme steered by the input's first word: "throw" fails to parse, "skip" parses to nothing, "noatoms" parses
 // to a structure without atoms, "noclass" fails to classify, "nowrite" fails to write; any other word is written
-// as "classified <word>". Flags named
-// fail-parser, fail-classifier and fail-writer make the factories fail.
+// as "classified <word>". The flags fail-parser, fail-classifier and fail-writer make the factories fail; the main
+// scheme's -e, --write-pymol and --write-sse-only are taken and have no effect.
 class MarkerParser : public Workflow::Scheme::Parser {
 public:
     std::unique_ptr<Protein::Protein> parse(std::string const& path) const override {
@@ -71,6 +76,9 @@ public:
         return std::make_unique<MarkerWriter>();
     }
     void usage() const override { std::cout << "marker usage" << std::endl; }
+    Argument::Known known() const override {
+        return {{"fail-parser", "fail-classifier", "fail-writer", "write-pymol", "write-sse-only"}, {'e'}};
+    }
 
 private:
     static void failIf(Argument::Arguments const& arguments, std::string const& flag) {
@@ -103,6 +111,30 @@ private:
 
     private:
         Flushes& flushes;
+    };
+};
+
+// The marker scheme with a writer that notes the largest team of threads it ran in.
+class TeamNotingScheme : public MarkerScheme {
+public:
+    std::unique_ptr<Workflow::Scheme::Writer> writer(Argument::Arguments const&) const override {
+        return std::make_unique<Writer>(largestTeam);
+    }
+    mutable std::atomic<int> largestTeam{0};
+
+private:
+    class Writer : public MarkerWriter {
+    public:
+        explicit Writer(std::atomic<int>& largestTeam) : largestTeam(largestTeam) {}
+        void write(std::string const& path, Protein::Protein const& protein) const override {
+            int const team = omp_get_num_threads();
+            for (int seen = largestTeam; seen < team && !largestTeam.compare_exchange_weak(seen, team);) {
+            }
+            MarkerWriter::write(path, protein);
+        }
+
+    private:
+        std::atomic<int>& largestTeam;
     };
 };
 
@@ -210,6 +242,70 @@ TEST(Workflow, FailedFilesAreReportedAndCounted) {
                                     }));
     EXPECT_EQ(listing(out), (std::vector<std::string>{"noatoms.pdb=classified noatoms", "ok.pdb=classified ok"}));
     std::string const text = withoutClosingLine(run.out);
+    EXPECT_TRUE(endsWith(text, bar("100", 50) + "\n")) << text;
+}
+
+// A file from which no atom was read is never replaced by its own output, however the paths name it; an output
+// elsewhere is still written (above).
+TEST(Workflow, InputWithoutAtomsIsNeverReplaced) {
+    TempDir const dir;
+    std::string const in = dir.mkdir("in");
+    std::string const input = dir.write("in/noatoms.pdb", "noatoms");
+    std::string const link = dir.file("link.pdb"), hardLink = dir.file("hard.pdb");
+    std::filesystem::create_symlink(input, link);
+    std::filesystem::create_hard_link(input, hardLink);
+    std::set<std::string> const entries = dir.entries();
+    std::vector<std::pair<std::vector<std::string>, std::string>> const runs = {
+        {{input, "1"}, input},
+        {{link, "1"}, link},
+        {{input, in, "1"}, input},
+        {{input, link, "1"}, input},
+        {{input, hardLink, "1"}, input},
+        {{in, "2"}, input},
+        {{in, dir.str() + "in/../in", "2"}, input},
+    };
+    for (auto const& [items, reported] : runs) {
+        writeFile(input, "noatoms");
+        Outcome const run = runProgram(items);
+        EXPECT_EQ(run.status, 0) << items[0] << " " << items[1];
+        EXPECT_EQ(run.err, "Warning: no atoms read from " + reported + ", so the file was left as it was\n");
+        EXPECT_EQ(readFile(input), "noatoms") << items[0] << " " << items[1];
+        EXPECT_EQ(dir.entries(), entries);
+        EXPECT_EQ(listing(in), std::vector<std::string>{"noatoms.pdb=noatoms"});
+    }
+}
+
+// A directory run reads regular files, links to them included, and reports every other entry without opening it:
+// opening a named pipe waits for a writer that may never come.
+TEST(Workflow, DirectoryRunReadsRegularFilesOnly) {
+    TempDir const dir;
+    std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
+    dir.write("in/a.pdb", "a");
+    std::filesystem::create_symlink(in + "a.pdb", in + "b.pdb");
+    std::string const pipe = in + "p.pdb";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    // Should the program open the pipe, this writer answers, so that the test fails instead of hanging.
+    std::atomic<bool> finished{false};
+    std::thread writer([&] {
+        while (!finished) {
+            int const fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                EXPECT_EQ(::write(fd, "p", 1), 1);
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    Outcome const run = runProgram({in, out, "2"});
+    finished = true;
+    writer.join();
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Error reading protein file " + pipe + ": Not a regular file\n");
+    EXPECT_EQ(listing(out), (std::vector<std::string>{"a.pdb=classified a", "b.pdb=classified a"}));
+    std::string const head = "Initializing\n\nClassifying (3)\n" + bar("0", 0);
+    std::string const text = withoutClosingLine(run.out);
+    EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_TRUE(endsWith(text, bar("100", 50) + "\n")) << text;
 }
 
@@ -396,7 +492,7 @@ TEST(Program, CommandLineErrors) {
     }
     Outcome const lone = runProgram({"-", "x", "1"});
     EXPECT_EQ(lone.status, 2);
-    EXPECT_EQ(lone.err.rfind("Error parsing arguments: ", 0), 0u);
+    EXPECT_EQ(lone.err, "Error parsing arguments: Unknown option -.\n");
 }
 
 TEST(Program, HelpAnswersWhateverElseStandsOnTheLine) {
@@ -421,8 +517,35 @@ TEST_P(InvalidThreadCount, IsAMalformedArgument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, InvalidThreadCount,
-                         testing::Values("out.pdb", "", "four", "4x", "4 ", " 4", "0", "00", "0x", "08", "+2",
-                                         "2147483648", "18446744073709551616"));
+                         testing::Values("out.pdb", "", "four", "4x", "4 ", " 4", "0", "00", "0x", "08", "+2"));
+
+class TooManyThreads : public testing::TestWithParam<std::string> {};
+
+TEST_P(TooManyThreads, IsAMalformedArgument) {
+    TempDir const dir;
+    std::string const in = dir.write("in.pdb", "a");
+    Outcome const run = runProgram({dir.str(), GetParam()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Error parsing arguments: Too many threads: " + GetParam() + " (at most 1024).\n");
+    EXPECT_EQ(readFile(in), "a");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, TooManyThreads,
+                         testing::Values("1025", "0x401", "2147483648", "18446744073709551616"));
+
+TEST(Workflow, DirectoryRunStartsNoMoreThreadsThanFiles) {
+    TempDir const dir;
+    for (auto name : {"a.pdb", "b.pdb", "c.pdb"}) dir.write(name, "x");
+    int const before = omp_get_max_threads();
+    TeamNotingScheme const scheme;
+    Outcome const run = runProgram({dir.str(), "1024"}, scheme);
+    omp_set_num_threads(before);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_GE(scheme.largestTeam, 1);
+    EXPECT_LE(scheme.largestTeam, 3);
+}
 
 TEST(Program, ForgottenThreadCountLeavesTheInputAlone) {
     TempDir const dir;
@@ -439,7 +562,7 @@ TEST(Program, ThreadCountBases) {
     std::string const in = dir.write("in.pdb", "a");
     int const before = omp_get_max_threads();
     for (auto const& [text, threads] : std::vector<std::pair<std::string, int>>{
-             {"0x10", 16}, {"0X1f", 31}, {"010", 8}, {"7", 7}, {"2147483647", 2147483647}}) {
+             {"0x10", 16}, {"0X1f", 31}, {"010", 8}, {"7", 7}, {"1024", 1024}}) {
         // The largest count is only set, never used: the single-file road runs no parallel loop.
         EXPECT_EQ(runProgram({in, text}).status, 0) << text;
         EXPECT_EQ(omp_get_max_threads(), threads) << text;

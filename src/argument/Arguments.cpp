@@ -5,16 +5,24 @@
 
 namespace Argument {
 
-Arguments::Arguments(int argc, char** argv, bool skipFirst) {
+namespace {
+
+Exception::UnknownOption unknownOption(std::string const& item) {
+    return Exception::UnknownOption("Unknown option " + item + ".");
+}
+
+} // namespace
+
+Arguments::Arguments(int argc, char** argv, bool skipFirst, Known const* known) {
     std::vector<std::string> items;
     for (int i = skipFirst ? 1 : 0; i < argc; ++i) items.emplace_back(argv[i]);
-    parse(items);
+    parse(items, known);
 }
 
 Arguments::Arguments(std::string const& line) {
     std::vector<std::string> items;
     Tools::String::splitByWhitespace(items, line);
-    parse(items);
+    parse(items, nullptr);
 }
 
 std::string const& Arguments::getOption(char const& letter, std::string const& defaultValue) const {
@@ -22,14 +30,18 @@ std::string const& Arguments::getOption(char const& letter, std::string const& d
     return found == options.end() ? defaultValue : found->second;
 }
 
-void Arguments::parse(std::vector<std::string> const& items) {
+void Arguments::parse(std::vector<std::string> const& items, Known const* known) {
     for (std::size_t n = 0; n < items.size(); ++n) {
         std::string const& item = items[n];
         if (item.size() >= 2 && item.compare(0, 2, "--") == 0) {
-            flags.insert(item.substr(2));
+            std::string name = item.substr(2);
+            if (known && known->flags.count(name) == 0) throw unknownOption(item);
+            flags.insert(std::move(name));
         } else if (!item.empty() && item[0] == '-') {
-            // A lone "-" has no letter: at() reports it as out of range.
-            char const letter = item.substr(1).at(0);
+            // A lone "-" names no option at all. An unknown letter is refused here, before it takes the next item,
+            // which may be the input.
+            if (item.size() == 1 || (known && known->options.count(item[1]) == 0)) throw unknownOption(item);
+            char const letter = item[1];
             // The value test comes first, so "-e a -e" is a missing value rather than a duplicate.
             if (n + 1 == items.size() || (!items[n + 1].empty() && items[n + 1][0] == '-'))
                 throw Exception::MissingOptionValue("Missing option value for " + item + ".");

@@ -8,12 +8,20 @@
 
 namespace Argument {
 
+// The flags (names without "--") and option letters that a program reads.
+struct Known {
+    std::unordered_set<std::string> flags;
+    std::unordered_set<char> options;
+};
+
 // The parsed command line: positional items in order, one-letter options with a value ("-e value") and flags
 // ("--name"). It knows no option or flag by name; every part of the program asks for what it needs.
 class Arguments {
 public:
-    // Takes argv[1..argc-1] with skipFirst, else argv[0..argc-1].
-    Arguments(int argc, char** argv, bool skipFirst);
+    // Takes argv[1..argc-1] with skipFirst, else argv[0..argc-1]. Given the known names, any other flag or option
+    // is refused (Exception::UnknownOption) before it can take the next item as its value; without them every
+    // name is taken.
+    Arguments(int argc, char** argv, bool skipFirst, Known const* known = nullptr);
     explicit Arguments(std::string const& line);
     virtual ~Arguments() = default;
 
@@ -31,7 +39,7 @@ public:
     bool hasFlag(std::string const& name) const { return flags.count(name) != 0; }
 
 private:
-    void parse(std::vector<std::string> const& items);
+    void parse(std::vector<std::string> const& items, Known const* known);
 
     std::vector<std::string> arguments;
     std::unordered_map<char, std::string> options;

@@ -15,6 +15,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class UnknownOption : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 } // namespace Argument::Exception
 
 #endif

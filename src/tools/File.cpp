@@ -14,11 +14,6 @@ namespace Tools::File {
 
 namespace {
 
-bool hasMode(std::string const& path, mode_t type) {
-    struct stat status;
-    return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
-}
-
 bool endsWith(std::string const& text, std::string const& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -30,9 +25,22 @@ std::string withTrailingSlash(std::string path) {
 
 } // namespace
 
-bool isDirectory(std::string const& path) { return hasMode(path, S_IFDIR); }
+Kind kind(std::string const& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return Kind::Unreadable;
+    if (S_ISREG(status.st_mode)) return Kind::RegularFile;
+    return S_ISDIR(status.st_mode) ? Kind::Directory : Kind::Other;
+}
 
-bool isRegularFile(std::string const& path) { return hasMode(path, S_IFREG); }
+bool isDirectory(std::string const& path) { return kind(path) == Kind::Directory; }
+
+bool isRegularFile(std::string const& path) { return kind(path) == Kind::RegularFile; }
+
+bool isSameFile(std::string const& one, std::string const& other) {
+    struct stat first, second;
+    return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
 
 std::string getPathToWorkingDir() {
     // The buffer grows until the path fits: deep working directories are not cut short.

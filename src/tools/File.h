@@ -8,9 +8,13 @@
 // plain concatenation of directory path and name.
 namespace Tools::File {
 
-// The status is read following symbolic links; a path whose status cannot be read is neither.
+// What a path names, its status read following symbolic links.
+enum class Kind { Unreadable, RegularFile, Directory, Other };
+Kind kind(std::string const& path);
 bool isDirectory(std::string const& path);
 bool isRegularFile(std::string const& path);
+// Whether both paths name one existing file, through links or under different names.
+bool isSameFile(std::string const& one, std::string const& other);
 
 // The working directory followed by "/"; throws std::runtime_error when it cannot be read.
 std::string getPathToWorkingDir();

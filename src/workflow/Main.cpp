@@ -4,11 +4,11 @@
 
 #include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,24 +22,32 @@ namespace Workflow {
 
 namespace {
 
-// A positive whole number in decimal, octal (leading 0) or hexadecimal (0x); anything else, such as a
-// forgotten count that leaves a path in its place, is rejected rather than handed to the runtime.
-bool readThreadCount(std::string const& text, int& threads) {
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+// Far more than the cores of any machine the program runs on, and few enough that the OpenMP runtime can start
+// them all: beyond some ten thousand threads it aborts or crashes.
+constexpr unsigned long maxThreads = 1024;
+
+// A positive whole number up to maxThreads in decimal, octal (leading 0) or hexadecimal (0x); anything else, such
+// as a forgotten count that leaves a path in its place, is rejected with std::invalid_argument rather than handed to
+// the runtime.
+int readThreadCount(std::string const& text) {
     errno = 0;
     char* end = nullptr;
     unsigned long const value = std::strtoul(text.c_str(), &end, 0);
-    if (errno == ERANGE || *end != '\0' || value == 0 || value > INT_MAX) return false;
-    threads = static_cast<int>(value);
-    return true;
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || *end != '\0' || value == 0)
+        throw std::invalid_argument("Invalid number of threads: " + text + ".");
+    if (errno == ERANGE || value > maxThreads)
+        throw std::invalid_argument("Too many threads: " + text + " (at most " + std::to_string(maxThreads) + ").");
+    return static_cast<int>(value);
 }
 
 } // namespace
 
 int main(Scheme::Scheme const& scheme, int argc, char** argv) {
+    Argument::Known known = scheme.known();
+    known.flags.insert("help");
     std::unique_ptr<Argument::Arguments> arguments;
     try {
-        arguments = std::make_unique<Argument::Arguments>(argc, argv, false);
+        arguments = std::make_unique<Argument::Arguments>(argc, argv, false, &known);
     } catch (std::exception const& e) {
         std::cerr << "Error parsing arguments: " << e.what() << std::endl;
         return 2;
@@ -56,8 +64,10 @@ int main(Scheme::Scheme const& scheme, int argc, char** argv) {
         return 1;
     }
     int threads = 0;
-    if (!readThreadCount(items.back(), threads)) {
-        std::cerr << "Error parsing arguments: Invalid number of threads: " << items.back() << "." << std::endl;
+    try {
+        threads = readThreadCount(items.back());
+    } catch (std::invalid_argument const& e) {
+        std::cerr << "Error parsing arguments: " << e.what() << std::endl;
         return 2;
     }
 

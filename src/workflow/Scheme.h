@@ -37,10 +37,20 @@ public:
     virtual std::unique_ptr<Classifier> classifier(Argument::Arguments const& arguments) const = 0;
     virtual std::unique_ptr<Writer> writer(Argument::Arguments const& arguments) const = 0;
     virtual void usage() const = 0;
+    // The flags and options that the parts read, as the help text lists them; the program refuses any other.
+    virtual Argument::Known known() const = 0;
 
 protected:
     ~Scheme() = default;
 };
+
+// The flags and options that the given parts declare, each with a static declare(Argument::Known&).
+template <typename... Parts>
+Argument::Known declaredBy() {
+    Argument::Known known;
+    (Parts::declare(known), ...);
+    return known;
+}
 
 } // namespace Workflow::Scheme
 

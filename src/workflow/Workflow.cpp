@@ -1,5 +1,8 @@
 #include "workflow/Workflow.h"
 
+#include <omp.h>
+
+#include <algorithm>
 #include <exception>
 #include <fstream>
 #include <iomanip>
@@ -58,9 +61,10 @@ bool looksLikeMmCif(std::string const& path) {
     return in && start == "data_";
 }
 
-// A file without atoms is still classified and written, but an empty result must not pass for a success.
-void reportNoAtoms(std::string const& path) {
+// An empty result must not pass for a success.
+void reportNoAtoms(std::string const& path, bool leftAsItWas) {
     std::string line = "Warning: no atoms read from " + path;
+    if (leftAsItWas) line += ", so the file was left as it was";
     if (looksLikeMmCif(path))
         line += ": the file looks like mmCIF, but this program reads PDB format; gemmi convert turns mmCIF into PDB "
                 "(gemmi convert in.cif out.pdb)";
@@ -121,9 +125,21 @@ void Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier con
     std::size_t const drawEvery = total / 100 + 1;
     std::size_t finished = 0;
     std::size_t drawn = 0;
-#pragma omp parallel for schedule(dynamic, 1)
+    // A thread without a file to work on would only cost its start.
+    std::size_t const threads = std::min<std::size_t>(omp_get_max_threads(), std::max<std::size_t>(total, 1));
+#pragma omp parallel for schedule(dynamic, 1) num_threads(static_cast<int>(threads))
     for (std::size_t i = 0; i < total; ++i) {
-        runFile(parser, classifier, writer, inputDirectory + files[i], outputDirectory + files[i]);
+        std::string const input = inputDirectory + files[i];
+        // Only regular files are read: opening a named pipe waits for a writer that may never come, and a
+        // directory reads as nothing. An entry whose status cannot be read is left to runFile, which reports it.
+        Tools::File::Kind const kind = Tools::File::kind(input);
+        if (kind == Tools::File::Kind::Directory)
+            reportFailure("Error reading protein file ", input,
+                          std::make_error_code(std::errc::is_a_directory).message());
+        else if (kind == Tools::File::Kind::Other)
+            reportFailure("Error reading protein file ", input, "Not a regular file");
+        else
+            runFile(parser, classifier, writer, input, outputDirectory + files[i]);
         std::size_t count;
 #pragma omp critical(increaseCounter)
         count = ++finished;
@@ -147,12 +163,6 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
         std::cerr << "Input file not found at " + inputPath + "\n" << std::flush;
         return;
     }
-    // A directory opens for reading but reads as nothing; it must not turn into an empty result.
-    if (Tools::File::isDirectory(inputPath)) {
-        reportFailure("Error reading protein file ", inputPath,
-                      std::make_error_code(std::errc::is_a_directory).message());
-        return;
-    }
 
     std::unique_ptr<Protein::Protein> protein;
     try {
@@ -162,7 +172,13 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
         return;
     }
     if (!protein) return;
-    if (!hasAtoms(*protein)) reportNoAtoms(inputPath);
+    if (!hasAtoms(*protein)) {
+        // Nothing read is nothing to replace the user's file with (mmCIF, or a compressed file under a PDB name):
+        // the empty result is written only where it replaces no input.
+        bool const inPlace = Tools::File::isSameFile(inputPath, outputPath);
+        reportNoAtoms(inputPath, inPlace);
+        if (inPlace) return;
+    }
 
     try {
         classifier.classify(*protein);

@@ -20,6 +20,10 @@ std::unique_ptr<Workflow::Scheme::Writer> Scheme::writer(Argument::Arguments con
     return std::make_unique<Writer::Writer>(arguments);
 }
 
+Argument::Known Scheme::known() const {
+    return Workflow::Scheme::declaredBy<Parser::Parser, Classifier::Classifier, Writer::Writer>();
+}
+
 void Scheme::usage() const {
     std::ostream& out = std::cout;
     out << "varn" << std::endl << std::endl << std::endl;

@@ -15,6 +15,7 @@ public:
     std::unique_ptr<Workflow::Scheme::Writer> writer(Argument::Arguments const& arguments) const override;
     // The program's help text.
     void usage() const override;
+    Argument::Known known() const override;
 };
 
 } // namespace Schemes::VARN

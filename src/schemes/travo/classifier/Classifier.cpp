@@ -25,4 +25,6 @@ void Classifier::usage() {
     std::cout << "  -e <path to turn ESOM files>" << std::endl;
 }
 
+void Classifier::declare(Argument::Known& known) { known.options.insert('e'); }
+
 } // namespace Schemes::TRAVO::Classifier

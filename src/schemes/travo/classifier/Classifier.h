@@ -18,8 +18,9 @@ public:
     // A stage's failure leaves at once; the helix stage does not run.
     void classify(Protein::Protein& protein) const override;
 
-    // This part's section of the help text.
+    // This part's section of the help text, and the flags and options that it lists.
     static void usage();
+    static void declare(Argument::Known& known);
 
 private:
     std::vector<std::unique_ptr<Workflow::Scheme::Classifier>> stages;

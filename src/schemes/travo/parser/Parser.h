@@ -18,8 +18,9 @@ public:
 
     std::unique_ptr<Protein::Protein> parse(std::string const& path) const override;
 
-    // This part's section of the help text.
+    // This part's section of the help text, and the flags and options that it lists.
     static void usage();
+    static void declare(Argument::Known& known);
 
 private:
     std::unique_ptr<Protein::Parser::Parser> parser;

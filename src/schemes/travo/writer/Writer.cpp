@@ -18,4 +18,6 @@ void Writer::usage() {
     std::cout << "  --write-sse-only    <output HELIX, SHEET, and TURN lines only>" << std::endl;
 }
 
+void Writer::declare(Argument::Known& known) { known.flags.insert({"write-hydrogens", "write-sse-only"}); }
+
 } // namespace Schemes::TRAVO::Writer

@@ -19,8 +19,9 @@ public:
 
     void write(std::string const& path, Protein::Protein const& protein) const override;
 
-    // This part's section of the help text.
+    // This part's section of the help text, and the flags and options that it lists.
     static void usage();
+    static void declare(Argument::Known& known);
 
 private:
     std::unique_ptr<Protein::Writer::Writer> writer;

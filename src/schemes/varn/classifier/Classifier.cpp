@@ -58,4 +58,9 @@ void Classifier::usage() {
     std::cout << "  --split-kinked-sses" << std::endl;
 }
 
+void Classifier::declare(Argument::Known& known) {
+    known.options.insert('e');
+    known.flags.insert({"split-kinked-helices", "split-kinked-strands", "split-kinked-sses"});
+}
+
 } // namespace Schemes::VARN::Classifier

@@ -37,8 +37,9 @@ public:
     static bool splitKinkedStrands(Argument::Arguments const& arguments);
     static bool splitKinkedHelices(Argument::Arguments const& arguments);
 
-    // This part's section of the help text.
+    // This part's section of the help text, and the flags and options that it lists.
     static void usage();
+    static void declare(Argument::Known& known);
 
 private:
     Stages stages;

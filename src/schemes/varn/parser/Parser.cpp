@@ -25,4 +25,6 @@ void Parser::usage() {
     std::cout << "  --validate-sequence  <validate parsed sequence>" << std::endl;
 }
 
+void Parser::declare(Argument::Known& known) { known.flags.insert({"input-hydrogens", "validate-sequence"}); }
+
 } // namespace Schemes::VARN::Parser

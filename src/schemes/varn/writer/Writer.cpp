@@ -58,4 +58,8 @@ void Writer::usage() {
     std::cout << "  --write-pymol       <output PyMOL visualization script>" << std::endl;
 }
 
+void Writer::declare(Argument::Known& known) {
+    known.flags.insert({"write-hydrogens", "write-sse-only", "write-chimera", "write-pymol"});
+}
+
 } // namespace Schemes::VARN::Writer

@@ -24,8 +24,9 @@ public:
     // structure or on the other script, through a link or under its own name, is refused.
     void write(std::string const& path, Protein::Protein const& protein) const override;
 
-    // This part's section of the help text.
+    // This part's section of the help text, and the flags and options that it lists.
     static void usage();
+    static void declare(Argument::Known& known);
 
 private:
     // Why the script of the writer at index must not be written for the output path, or nothing.
