@@ -5,7 +5,9 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "esom/ESOM.h"
@@ -48,23 +50,20 @@ TEST(ESOM, CommentsBlanksCarriageReturnsAndExtraHeadersChangeNothing) {
 }
 
 TEST(ESOM, NumbersReadLikeTheCLibrary) {
-    // Hexadecimal and octal counts, empty and non-numeric fields as 0, class numbers modulo the class count.
-    auto const map = load("%0x6\n%x\tA\n%y\tB\n7\t3\n010\tword\n",
-                          "%0x3 02\n% 3\n0.5\t\t2\nabc\t1e1\t-3\n");
+    // Hexadecimal and octal counts, empty and non-numeric fields as 0, neuron and class numbers modulo the counts.
+    auto const map = load("%0x6\n%x\tA\n%y\tB\n7\t3\n010\tword\n0\t0\n3\t0x1\n4\t0\n5\t1\n",
+                          "%0x3 02\n% 3\n0.5\t\t2\nabc\t1e1\t-3\n1\t1\t1\n2\t2\t2\n3\t3\t3\n4\t4\t4\n");
     EXPECT_EQ(map->size(), 6u);
-    EXPECT_EQ(printed(*map), "0;A;0.5;0;2\n1;B;0;10;-3\n2;A;0;0;0\n3;A;0;0;0\n4;A;0;0;0\n5;A;0;0;0\n");
-}
-
-TEST(ESOM, FewerDataLinesThanNeuronsLeaveZeroWeights) {
-    auto const map = load(plainClasses, "% 3 2\n% 2\n0\t0\n1\t10\n2\t20\n3\t30\n4\t40\n");
-    EXPECT_EQ(printed(*map), "0;A;0;0\n1;B;1;10\n2;A;2;20\n3;B;3;30\n4;A;4;40\n5;B;0;0\n");
+    EXPECT_EQ(printed(*map), "0;A;0.5;0;2\n1;B;0;10;-3\n2;A;1;1;1\n3;B;2;2;2\n4;A;3;3;3\n5;B;4;4;4\n");
 }
 
 TEST(ESOM, ExtendedHeaderShiftsNeuronAndClassNumbers) {
     std::string weights = "% 10 10\n% 1\n";
     for (int n = 0; n < 100; ++n) weights += std::to_string(n) + "\n";
-    // neuronOffset = 3 + 0.5 * 100 = 53, classOffset = 0.0 * K + 1 = 1.
-    auto const map = load("%100\t5\t3\t0\t1\n%1\tfirst\n%2\tsecond\n%3\tthird\n53\t1\n52\t0\n", weights);
+    // neuronOffset = 3 + 0.5 * 100 = 53, classOffset = 0.0 * K + 1 = 1: numbers 53 to 152 name the neurons.
+    std::string classes = "%100\t5\t3\t0\t1\n%1\tfirst\n%2\tsecond\n%3\tthird\n53\t1\n52\t0\n";
+    for (int number = 54; number < 152; ++number) classes += std::to_string(number) + "\t1\n";
+    auto const map = load(classes, weights);
     EXPECT_EQ(map->getClosestNeuron({0.0})->getClass(), 0u);
     EXPECT_EQ(map->getClosestNeuron({99.0})->getClass(), 2u);
     EXPECT_EQ(map->getClosestNeuron({1.0})->getClass(), 0u);
@@ -72,7 +71,7 @@ TEST(ESOM, ExtendedHeaderShiftsNeuronAndClassNumbers) {
 }
 
 TEST(ESOM, HashLineOfClassMaskIsDataAndLaterLinesOverwrite) {
-    auto const map = load("%6\n%1\tA\n%2\tB\n%3\tC\n#1\t2\n4\t1\n4\t2\n", plainWeights);
+    auto const map = load("%6\n%1\tA\n%2\tB\n%3\tC\n#1\t2\n4\t1\n4\t2\n1\t0\n2\t0\n3\t0\n5\t0\n", plainWeights);
     // "#1" reads as neuron 0.
     EXPECT_EQ(printed(*map), "0;C;0;0\n1;A;1;10\n2;A;2;20\n3;A;3;30\n4;C;4;40\n5;A;5;50\n");
 }
@@ -157,10 +156,39 @@ TEST(ESOM, BuildsFromWeightVectors) {
 }
 
 TEST(ESOM, MapLargerThanTheMachineIsRefusedBeforeAllocating) {
-    // 111 neurons of 2^32 - 4 features (the count -4 kept modulo 2^32): 3.8 TB of weights.
-    EXPECT_THROW(load("%111\n%1\tA\n", "% 1 111\n% -4\n"), std::length_error);
+    // 111 neurons of 2^32 - 4 features: 3.8 TB of weights.
+    EXPECT_THROW(ESOM::ESOM(1, 111, 0xfffffffcul), std::length_error);
     // 2^33 neurons without a single weight.
-    EXPECT_THROW(load("%0\n%1\tA\n", "% 65536 131072\n% 0\n"), std::length_error);
+    EXPECT_THROW(ESOM::ESOM(65536, 131072, 0), std::length_error);
+}
+
+namespace {
+
+// A stream that cannot tell its size, like a pipe.
+class Unseekable : public std::streambuf {
+public:
+    explicit Unseekable(std::string text) : text(std::move(text)) {
+        setg(this->text.data(), this->text.data(), this->text.data() + this->text.size());
+    }
+
+private:
+    std::string text;
+};
+
+} // namespace
+
+// The header only says how many neurons to expect: a map grows with the weights read, and a stream whose size is
+// unknown is read to its end before a header that it cannot fill is refused.
+TEST(ESOM, HeaderBeyondAnUnseekableFileIsRefusedAtItsEnd) {
+    Unseekable weights("% 1000 1000\n% 2\n0\t0\n");
+    std::istream weightStream(&weights);
+    std::istringstream classMask("%1000000\n%1\tA\n0\t0\n");
+    try {
+        ESOM::ESOM const map(classMask, weightStream);
+        FAIL() << "loaded";
+    } catch (std::runtime_error const& e) {
+        EXPECT_STREQ(e.what(), "Weights for 1 of the 1000000 neurons only: weight file ends at line 3.");
+    }
 }
 
 struct BadMap {
@@ -170,6 +198,8 @@ struct BadMap {
     bool rangeError; // std::out_of_range, else std::runtime_error
     char const* message;
 };
+
+void PrintTo(BadMap const& bad, std::ostream* out) { *out << bad.name; }
 
 class ESOMRejects : public testing::TestWithParam<BadMap> {};
 
@@ -191,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
     BadFiles, ESOMRejects,
     testing::Values(
         BadMap{"OneDimension", plainClasses, "% 6\n% 2\n", false, "Error parsing ESOM dimensions in weight file."},
-        BadMap{"BlankWeightLine", plainClasses, "% 3 2\n% 2\n0\t0\n\n1\t1\n", true,
+        BadMap{"BlankWeightLine", plainClasses, "% 3 2\n% 2\n0\t0\n\n1\t10\n2\t20\n3\t30\n4\t40\n5\t50\n", true,
                "Blank line in weight file at line 4."},
         BadMap{"TrailingBlankWeightLine", plainClasses, plainWeights + "\n", true,
                "Blank line in weight file at line 9."},
@@ -201,8 +231,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"MoreDataLinesThanNeurons", plainClasses, plainWeights + "6\t60\n", true,
                "Data line without a neuron (more data lines than neurons, or data before the dimension lines) in "
                "weight file at line 9."},
-        BadMap{"TooFewWeights", plainClasses, "% 3 2\n% 3\n0.5\t\t2\n1\t2\n", true,
+        BadMap{"TooFewWeights", "%2\n%1\tA\n", "% 1 2\n% 3\n0.5\t\t2\n1\t2\n", true,
                "Fewer weights than features in weight file at line 4."},
+        // A file cut at a line end, or a header that claims more than its file holds.
+        BadMap{"WeightFileCutAtALineEnd", plainClasses, "# cut\n% 3 2\n% 2\n0\t0\n1\t10\n2\t20\n3\t30\n4\t40\n",
+               false, "Weights for 5 of the 6 neurons only: weight file ends at line 8."},
+        BadMap{"HeaderBeyondTheFile", "%1000000\n%1\tA\n0\t0\n", "% 1000 1000\n% 2\n0\t0\n", false,
+               "Header declares 1000000 neurons of 2 features, but only 4 bytes follow in weight file at line 2."},
+        BadMap{"FeaturesBeyondTheFile", "%111\n%1\tA\n", "% 1 111\n% -4\n", false,
+               "Header declares 111 neurons of 4294967292 features, but only 0 bytes follow in weight file at line 2."},
+        BadMap{"ClassFileCutAtALineEnd", "%6\n%1\tA\n%2\tB\n0\t0\n1\t1\n2\t0\n3\t1\n4\t0\n", plainWeights, false,
+               "Classes for 5 of the 6 neurons only: class mask file ends at line 8."},
+        BadMap{"NeuronWithoutAClass", "%6\n%1\tA\n%2\tB\n0\t0\n1\t1\n2\t0\n3\t1\n4\t0\n10\t1\n", plainWeights, false,
+               "Classes for 5 of the 6 neurons only: class mask file ends at line 9."},
         BadMap{"NoWeightHeader", plainClasses, "# nothing\n", false, "No neurons in weight file."},
         BadMap{"ZeroNeurons", "%0\n%1\tA\n0\t0\n", "% 0 4\n% 2\n", false, "No neurons in weight file."},
         BadMap{"NeuronCountMismatch", "%7\n%1\tA\n", plainWeights, false,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ios>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ TEST(TurnClasses, MapFilesAreNamedFromThePrefixAndLoadedInOrder) {
     EXPECT_EQ(loadFailure(d + "maps"), "loaded");
     MapFixtures::writeMapSet(d + "maps", 1);
     EXPECT_NO_THROW(BaseClasses classes(d + "maps"));
+    MapFixtures::writeMapSet(d + "maps", 2);
 
     std::filesystem::remove(d + "mapsopen-6.wts");
     EXPECT_EQ(loadFailure(d + "maps"), "stream: File not found: " + d + "mapsopen-6.wts");
@@ -70,6 +72,53 @@ TEST(TurnClasses, MapFilesAreNamedFromThePrefixAndLoadedInOrder) {
     EXPECT_EQ(loadFailure(d + "maps"), "runtime: Error loading ESOM files " + d + "mapsnormal-4.cmx " + d +
                                            "mapsnormal-4.wts: No class lines in class mask file.");
 }
+
+namespace {
+
+struct FeatureCountCase {
+    char const* name;
+    bool mainScheme;
+    MapFixtures::Key map;
+    unsigned long features;
+    char const* message; // after the paths; empty when the set loads
+};
+
+void PrintTo(FeatureCountCase const& c, std::ostream* out) { *out << c.name; }
+
+class MapFeatureCount : public testing::TestWithParam<FeatureCountCase> {};
+
+} // namespace
+
+// A map with fewer features than its turns give would fail every structure; more are compared over the turn's own.
+TEST_P(MapFeatureCount, CoversTheTurnsOfItsLength) {
+    FeatureCountCase const& c = GetParam();
+    TempDir dir;
+    std::string const name = std::string(c.map.first == 0 ? "normal" : c.map.first == 1 ? "reverse" : "open") + "-" +
+                             std::to_string(c.map.second);
+    MapFixtures::writeMapSet(dir.str(), c.mainScheme ? 2 : 1,
+                             {{c.map, {{std::vector<double>(c.features, 0.0)}, {0}, {"only"}}}});
+    try {
+        std::unique_ptr<BaseClasses> const classes = c.mainScheme ? std::make_unique<MainClasses>(dir.str())
+                                                                  : std::make_unique<BaseClasses>(dir.str());
+        EXPECT_STREQ(c.message, "") << "loaded";
+    } catch (std::runtime_error const& e) {
+        EXPECT_EQ(std::string(e.what()), "Error loading ESOM files " + dir.str() + name + ".cmx " + dir.str() + name +
+                                             ".wts: " + c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TurnClasses, MapFeatureCount,
+    testing::Values(
+        FeatureCountCase{"MainNormal3OfTheSecondScheme", true, {0, 3}, 4,
+                         "4 features in weight file, fewer than the 8 that normal turns of length 3 need."},
+        FeatureCountCase{"MainOpen6OneShort", true, {2, 6}, 25,
+                         "25 features in weight file, fewer than the 26 that open turns of length 6 need."},
+        FeatureCountCase{"SecondReverse4OneShort", false, {1, 4}, 10,
+                         "10 features in weight file, fewer than the 11 that reverse turns of length 4 need."},
+        FeatureCountCase{"MainOpen6OneMore", true, {2, 6}, 27, ""},
+        FeatureCountCase{"SecondNormal3OfTheMainScheme", false, {0, 3}, 8, ""}),
+    [](testing::TestParamInfo<FeatureCountCase> const& info) { return info.param.name; });
 
 struct RunCase {
     char const* name;
@@ -185,9 +234,10 @@ TEST(TurnClasses, SecondSchemeNeedsMeansAndDeviations) {
         EXPECT_EQ(std::string(e.what()), "File not found: " + d + "open-5.msd");
     }
 
-    // Trailing white space and carriage returns are dropped; further lines and values are not read.
+    // Blanks around a number, trailing white space and carriage returns are dropped; further lines and values are
+    // not read.
     MapFixtures::writeMapSet(d, 1);
-    dir.write("normal-3.msd", "1\t2\t3\t4\tnan \r\n2\t2\t2\t0.5\t0\r\nignored\n");
+    dir.write("normal-3.msd", "1\t 2\t3 \t4\tnan \r\n2\t2\t2\t0.5\t0\r\nignored\n");
     BaseClasses const classes(d);
     std::vector<Record> turns{record(Categories::NORMAL, 1, 3)};
     std::vector<double> angles{3.0, 2.0, 1.0, 5.0};
@@ -233,8 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 2, value 3: standard deviation 0 is not above 0"},
         BadMeanStdDev{"NegativeDeviation", "open-6", "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n-2\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n",
                       "line 2, value 1: standard deviation -2 is not above 0"},
-        BadMeanStdDev{"TextDeviation", "normal-3", "0\t0\t0\t0\n1\tx\t1\t1\n",
-                      "line 2, value 2: standard deviation 0 is not above 0"},
+        BadMeanStdDev{"TextDeviation", "normal-3", "0\t0\t0\t0\n1\tx\t1\t1\n", "line 2, value 2: \"x\" is not a number"},
+        BadMeanStdDev{"TextMean", "normal-3", "0\tabc\t0\t0\n1\t1\t1\t1\n", "line 1, value 2: \"abc\" is not a number"},
+        BadMeanStdDev{"DecimalComma", "normal-3", "0\t0\t0,5\t0\n1\t1\t1\t1\n", "line 1, value 3: \"0,5\" is not a number"},
+        BadMeanStdDev{"EmptyMean", "normal-3", "0\t\t0\t0\n1\t1\t1\t1\n", "line 1, value 2: \"\" is not a number"},
         BadMeanStdDev{"NotANumberMean", "normal-3", "0\tnan\t0\t0\n1\t1\t1\t1\n", "line 1, value 2: nan is not a finite number"},
         BadMeanStdDev{"InfiniteDeviation", "normal-3", "0\t0\t0\t0\n1\t1\t1\tinf\n", "line 2, value 4: inf is not a finite number"},
         BadMeanStdDev{"ShortMeans", "reverse-2", "0\t0\t0\t0\n1\t1\t1\t1\t1\n",

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -33,8 +35,14 @@ public:
 
     // Throws an exception of type E with the message, the file and the line number.
     template <typename E>
-    [[noreturn]] void fail(char const* message) const {
-        throw E(std::string(message) + " in " + fileName + " at line " + std::to_string(number) + ".");
+    [[noreturn]] void fail(std::string const& message) const {
+        throw E(message + " in " + fileName + " at line " + std::to_string(number) + ".");
+    }
+
+    // The same for a fault that shows only once the file has ended.
+    template <typename E>
+    [[noreturn]] void failAtEnd(std::string const& message) const {
+        throw E(message + ": " + fileName + " ends at line " + std::to_string(number) + ".");
     }
 
 private:
@@ -52,10 +60,45 @@ long readOffset(std::string const& text) { return static_cast<std::int32_t>(std:
 
 double readDouble(std::string const& text) { return std::strtod(text.c_str(), nullptr); }
 
-std::vector<std::string> splitFields(std::string const& line) {
+// The tab-separated fields of a line from a position on, one at a time: every tab ends a field, two tabs in a row
+// give an empty field, and an empty rest has no field. Only the fields asked for are copied, so a line of any
+// length costs no more than itself.
+class Fields {
+public:
+    Fields(std::string const& line, std::size_t from) : line(line), begin(from < line.size() ? from : npos) {}
+
+    // The next field, or false when the line has no further one.
+    bool next(std::string& field) {
+        if (begin == npos) return false;
+        std::size_t const tab = line.find('\t', begin);
+        field.assign(line, begin, tab == npos ? npos : tab - begin);
+        begin = tab == npos ? npos : tab + 1;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t npos = std::string::npos;
+    std::string const& line;
+    std::size_t begin;
+};
+
+// At most the first `most` fields of the line from a position on.
+std::vector<std::string> splitFields(std::string const& line, std::size_t from, std::size_t most) {
     std::vector<std::string> fields;
-    Tools::String::splitByTab(fields, line.substr(1));
+    Fields rest(line, from);
+    for (std::string field; fields.size() < most && rest.next(field);) fields.push_back(field);
     return fields;
+}
+
+// The bytes from the stream's position to its end, or none when it cannot tell (a pipe).
+std::optional<unsigned long long> bytesLeft(std::istream& in) {
+    std::streambuf& buffer = *in.rdbuf();
+    std::streampos const here = buffer.pubseekoff(0, std::ios::cur, std::ios::in);
+    if (here == std::streampos(-1)) return std::nullopt;
+    std::streampos const end = buffer.pubseekoff(0, std::ios::end, std::ios::in);
+    buffer.pubseekpos(here, std::ios::in);
+    if (end == std::streampos(-1) || end < here) return std::nullopt;
+    return static_cast<unsigned long long>(end - here);
 }
 
 // The extended header's offsets truncated toward zero; a value outside 64 bits cannot be used as an offset.
@@ -78,33 +121,49 @@ double physicalMemory() {
     return pages > 0 && pageSize > 0 ? static_cast<double>(pages) * static_cast<double>(pageSize) : DBL_MAX;
 }
 
-// The nearest-neuron scan over the map's scan table (see ESOM::scanTable): the neurons of a block are summed side
-// by side in vectors of the machine's widest kind, each neuron over its features in order, so every distance is
-// the same sum, and so the same choice, as one neuron after the other; ties and distances that are no number
-// still go to the neuron listed first. Compiled once for each vector width; chooseScan picks the widest the
-// processor has.
-template <typename Vector>
-[[gnu::always_inline]] inline std::size_t scanBlocks(double const* table, std::size_t total, std::size_t stride,
-                                                      double const* query, std::size_t count) {
+// The squared distances of the neurons of one block of the scan table (see ESOM::scanTable) to the query, lane by
+// lane: weight j of the block's lanes starts at block + j * lanes. A narrow block, the last one, is copied row by
+// row into a full row whose further lanes stay zero, so that it takes the same vector steps as the others.
+template <typename Vector, bool narrow>
+[[gnu::always_inline]] inline void sumBlock(double (&distances)[ESOM::scanLanes], double const* block,
+                                            std::size_t lanes, double const* query, std::size_t count) {
     constexpr std::size_t width = sizeof(Vector) / sizeof(double);
     constexpr std::size_t vectors = ESOM::scanLanes / width;
+    Vector sums[vectors] = {};
+    double padded[ESOM::scanLanes] = {};
+    for (std::size_t j = 0; j < count; ++j) {
+        double const* row = block + j * lanes;
+        if constexpr (narrow) {
+            std::memcpy(padded, row, lanes * sizeof(double));
+            row = padded;
+        }
+        Vector const feature = Vector{} + query[j];
+        for (std::size_t v = 0; v < vectors; ++v) {
+            Vector weights;
+            std::memcpy(&weights, row + v * width, sizeof weights);
+            Vector const difference = feature - weights;
+            sums[v] += difference * difference;
+        }
+    }
+    std::memcpy(distances, sums, sizeof distances);
+}
+
+// The nearest-neuron scan over the map's scan table: the neurons of a block are summed side by side in vectors of
+// the machine's widest kind, each neuron over its features in order, so every distance is the same sum, and so
+// the same choice, as one neuron after the other; ties and distances that are no number still go to the neuron
+// listed first. Compiled once for each vector width; chooseScan picks the widest the processor has.
+template <typename Vector>
+[[gnu::always_inline]] inline std::size_t scanBlocks(double const* table, std::size_t total,
+                                                      std::size_t mostWeights, double const* query, std::size_t count) {
     std::size_t best = 0;
     double bestDistance = DBL_MAX;
-    double const* block = table;
-    for (std::size_t first = 0; first < total; first += ESOM::scanLanes, block += stride) {
-        Vector sums[vectors] = {};
-        for (std::size_t j = 0; j < count; ++j) {
-            Vector const feature = Vector{} + query[j];
-            for (std::size_t v = 0; v < vectors; ++v) {
-                Vector weights;
-                std::memcpy(&weights, block + j * ESOM::scanLanes + v * width, sizeof weights);
-                Vector const difference = feature - weights;
-                sums[v] += difference * difference;
-            }
-        }
-        double distances[ESOM::scanLanes];
-        std::memcpy(distances, sums, sizeof distances);
+    double distances[ESOM::scanLanes];
+    for (std::size_t first = 0; first < total; first += ESOM::scanLanes) {
+        // The blocks before this one hold mostWeights values for each of their neurons.
+        double const* const block = table + first * mostWeights;
         std::size_t const lanes = std::min(ESOM::scanLanes, total - first);
+        if (lanes == ESOM::scanLanes) sumBlock<Vector, false>(distances, block, ESOM::scanLanes, query, count);
+        else sumBlock<Vector, true>(distances, block, lanes, query, count);
         for (std::size_t lane = 0; lane < lanes; ++lane) {
             if (distances[lane] < bestDistance) {
                 bestDistance = distances[lane];
@@ -117,23 +176,23 @@ template <typename Vector>
 
 using Scan = std::size_t (*)(double const*, std::size_t, std::size_t, double const*, std::size_t);
 
-std::size_t scanPairs(double const* table, std::size_t total, std::size_t stride, double const* query,
+std::size_t scanPairs(double const* table, std::size_t total, std::size_t mostWeights, double const* query,
                       std::size_t count) {
     using Vector = double __attribute__((vector_size(2 * sizeof(double))));
-    return scanBlocks<Vector>(table, total, stride, query, count);
+    return scanBlocks<Vector>(table, total, mostWeights, query, count);
 }
 
 #if defined(__x86_64__)
-[[gnu::target("avx2")]] std::size_t scanQuads(double const* table, std::size_t total, std::size_t stride,
+[[gnu::target("avx2")]] std::size_t scanQuads(double const* table, std::size_t total, std::size_t mostWeights,
                                               double const* query, std::size_t count) {
     using Vector = double __attribute__((vector_size(4 * sizeof(double))));
-    return scanBlocks<Vector>(table, total, stride, query, count);
+    return scanBlocks<Vector>(table, total, mostWeights, query, count);
 }
 
-[[gnu::target("avx512f")]] std::size_t scanOctets(double const* table, std::size_t total, std::size_t stride,
+[[gnu::target("avx512f")]] std::size_t scanOctets(double const* table, std::size_t total, std::size_t mostWeights,
                                                  double const* query, std::size_t count) {
     using Vector = double __attribute__((vector_size(8 * sizeof(double))));
-    return scanBlocks<Vector>(table, total, stride, query, count);
+    return scanBlocks<Vector>(table, total, mostWeights, query, count);
 }
 #endif
 
@@ -200,43 +259,60 @@ void ESOM::initESOM(unsigned long width, unsigned long height, unsigned long fea
     if ((features != 0 && count > weightTable.max_size() / features) || bytes > physicalMemory())
         throw std::length_error("ESOM dimensions too large.");
     weightTable.assign(count * features, 0.0);
+    placeNeurons(count);
+}
+
+void ESOM::placeNeurons(unsigned long count) {
     neurons.reserve(count);
-    for (unsigned long n = 0; n < count; ++n) neurons.emplace_back(n, 0, weightTable.data() + n * features, features);
+    for (unsigned long n = 0; n < count; ++n)
+        neurons.emplace_back(n, 0, weightTable.data() + n * featureCount, featureCount);
 }
 
 void ESOM::readWeights(std::istream& in) {
     LineReader reader(in, "weight file");
     std::string line;
-    std::vector<std::string> fields;
+    std::string field;
     unsigned long counted = 0;
+    unsigned long declared = 0;
     unsigned long dataIndex = 0;
-    unsigned long features = 0;
     while (reader.next(line)) {
         if (line[0] == '#') continue;
         if (line[0] == '%' && counted == 0) {
-            fields.clear();
-            Tools::String::splitByWhitespace(fields, line.substr(1));
-            if (fields.size() < 2) throw std::runtime_error("Error parsing ESOM dimensions in weight file.");
-            rows = readCount(fields[0]);
-            columns = readCount(fields[1]);
+            std::istringstream words(line.substr(1));
+            std::string height;
+            std::string width;
+            if (!(words >> height >> width)) throw std::runtime_error("Error parsing ESOM dimensions in weight file.");
+            rows = readCount(height);
+            columns = readCount(width);
         } else if (line[0] == '%' && counted == 1) {
-            features = readCount(line.substr(1));
-            initESOM(columns, rows, features);
+            featureCount = readCount(line.substr(1));
+            declared = columns * rows;
+            // The map grows with the weights read, so a header cannot make it larger than its file; one that the
+            // rest of the file cannot fill is refused at once. Every data line holds at least one character, and
+            // one per weight (a digit, or the tab before the next weight).
+            std::optional<unsigned long long> const left = bytesLeft(in);
+            if (left && declared > *left / std::max(featureCount, 1ul))
+                reader.fail<std::runtime_error>("Header declares " + std::to_string(declared) + " neurons of " +
+                                                std::to_string(featureCount) + " features, but only " +
+                                                std::to_string(*left) + " bytes follow");
         } else if (line[0] != '%') {
-            if (dataIndex >= neurons.size())
+            if (counted < 2 || dataIndex == declared)
                 reader.fail<std::out_of_range>("Data line without a neuron (more data lines than neurons, or "
                                                "data before the dimension lines)");
-            if (features > 0) {
-                fields.clear();
-                Tools::String::splitByTab(fields, line);
-                if (fields.size() < features) reader.fail<std::out_of_range>("Fewer weights than features");
-                double* weights = neurons[dataIndex].weights;
-                for (unsigned long j = 0; j < features; ++j) weights[j] = readDouble(fields[j]);
+            Fields weights(line, 0);
+            for (unsigned long j = 0; j < featureCount; ++j) {
+                if (!weights.next(field)) reader.fail<std::out_of_range>("Fewer weights than features");
+                weightTable.push_back(readDouble(field));
             }
             ++dataIndex;
         }
         ++counted;
     }
+    // A file cut at a line end would leave the last neurons at zero weights.
+    if (dataIndex < declared)
+        reader.failAtEnd<std::runtime_error>("Weights for " + std::to_string(dataIndex) + " of the " +
+                                             std::to_string(declared) + " neurons only");
+    placeNeurons(dataIndex);
 }
 
 void ESOM::readClasses(std::istream& in) {
@@ -248,10 +324,13 @@ void ESOM::readClasses(std::istream& in) {
     std::int64_t classBase = 0;
     std::int64_t classOffset = 0;
     auto const neuronCount = static_cast<std::int64_t>(neurons.size());
+    std::vector<bool> named(neurons.size(), false);
+    unsigned long namedCount = 0;
     while (reader.next(line)) {
         if (line[0] == '%' && !header) {
             header = true;
-            std::vector<std::string> const fields = splitFields(line);
+            // Six fields at most: five make the extended header, and any other number only the plain one.
+            std::vector<std::string> const fields = splitFields(line, 1, 6);
             if (fields.empty()) throw std::runtime_error("No number of neurons present in class mask file.");
             if (fields.size() == 5) {
                 // Fields 1 and 3 are the digits after a decimal point.
@@ -263,7 +342,7 @@ void ESOM::readClasses(std::istream& in) {
             if (readCount(fields[0]) != columns * rows)
                 throw std::runtime_error("Number of neurons in weights does not match number of neurons in classes.");
         } else if (line[0] == '%') {
-            std::vector<std::string> const fields = splitFields(line);
+            std::vector<std::string> const fields = splitFields(line, 1, 2);
             if (fields.size() < 2) reader.fail<std::out_of_range>("Class line with fewer than two fields");
             classNames.push_back(fields[1]);
             classOffset =
@@ -271,16 +350,23 @@ void ESOM::readClasses(std::istream& in) {
         } else {
             if (!header) throw std::runtime_error("No header line in class mask file.");
             if (classNames.empty()) reader.fail<std::runtime_error>("Data line before any class line");
-            std::vector<std::string> fields;
-            Tools::String::splitByTab(fields, line);
+            std::vector<std::string> const fields = splitFields(line, 0, 2);
             if (fields.size() < 2) reader.fail<std::out_of_range>("Data line with fewer than two fields");
             auto const classCount = static_cast<std::int64_t>(classNames.size());
             std::int64_t const neuron = reduce(readCount(fields[0]), neuronOffset, neuronCount);
             neurons[neuron].classIndex = reduce(readCount(fields[1]), classOffset, classCount);
+            if (!named[neuron]) {
+                named[neuron] = true;
+                ++namedCount;
+            }
         }
     }
     if (!header) throw std::runtime_error("No header line in class mask file.");
     if (classNames.empty()) throw std::runtime_error("No class lines in class mask file.");
+    // A neuron that no line names would fall to class 0 unseen, as in a file cut short.
+    if (namedCount < neurons.size())
+        reader.failAtEnd<std::runtime_error>("Classes for " + std::to_string(namedCount) + " of the " +
+                                             std::to_string(neurons.size()) + " neurons only");
 }
 
 void ESOM::arrangeByFeature() {
@@ -290,12 +376,13 @@ void ESOM::arrangeByFeature() {
         mostWeights = std::max(mostWeights, neuron.featureCount);
         fewestWeights = std::min(fewestWeights, neuron.featureCount);
     }
-    std::size_t const blocks = (neurons.size() + scanLanes - 1) / scanLanes;
-    scanTable.assign(blocks * mostWeights * scanLanes, 0.0);
+    scanTable.assign(neurons.size() * mostWeights, 0.0);
     for (std::size_t n = 0; n < neurons.size(); ++n) {
-        std::size_t const column = (n / scanLanes) * mostWeights * scanLanes + n % scanLanes;
+        std::size_t const first = n / scanLanes * scanLanes;
+        std::size_t const lanes = std::min(scanLanes, neurons.size() - first);
+        std::size_t const column = first * mostWeights + (n - first);
         for (std::size_t j = 0; j < neurons[n].featureCount; ++j)
-            scanTable[column + j * scanLanes] = neurons[n].weights[j];
+            scanTable[column + j * lanes] = neurons[n].weights[j];
     }
 }
 
@@ -303,7 +390,7 @@ Neuron const* ESOM::getClosestNeuron(std::vector<double> const& features) const 
     if (neurons.empty()) throw std::out_of_range("ESOM without neurons.");
     if (features.size() > fewestWeights) throw std::out_of_range("More features than ESOM weights.");
     static Scan const scan = chooseScan();
-    return &neurons[scan(scanTable.data(), neurons.size(), mostWeights * scanLanes, features.data(), features.size())];
+    return &neurons[scan(scanTable.data(), neurons.size(), mostWeights, features.data(), features.size())];
 }
 
 std::string const& ESOM::getClass(std::vector<double> const& features) const {

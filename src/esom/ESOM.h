@@ -16,7 +16,9 @@ namespace ESOM {
 class ESOM {
 public:
     // Reads the weight stream to its end, then the class-mask stream. A malformed file throws std::runtime_error or
-    // std::out_of_range with a message naming the fault.
+    // std::out_of_range with a message naming the fault; so does a file that holds the weights or the class of
+    // fewer neurons than the weight file's header declares. Memory grows with the weights read, not with the
+    // header.
     ESOM(std::istream& classMask, std::istream& weights);
     // width × height neurons of featureCount zero weights, class 0, and no class names.
     ESOM(unsigned long width, unsigned long height, unsigned long featureCount);
@@ -49,6 +51,8 @@ public:
 
 private:
     void initESOM(unsigned long width, unsigned long height, unsigned long featureCount);
+    // Appends count neurons of featureCount weights each, over the weight table in order.
+    void placeNeurons(unsigned long count);
     void readWeights(std::istream& in);
     void readClasses(std::istream& in);
     void arrangeByFeature();
@@ -59,8 +63,9 @@ private:
     // Every neuron's weights in neuron order; the neurons point into it, so it is never resized after layout.
     std::vector<double> weightTable;
     // The same weights arranged for the nearest-neuron scan: blocks of scanLanes neurons, within a block weight j of
-    // every neuron side by side (zero past a neuron's own weights and for the lanes after the last neuron), each
-    // block as long as the longest weight vector. fewestWeights is the length of the shortest.
+    // every neuron side by side (zero past a neuron's own weights), each block as long as the longest weight vector.
+    // The last block is only as wide as the neurons it holds, so that a map of few neurons with long weight vectors
+    // takes no more than mostWeights values per neuron. fewestWeights is the length of the shortest.
     std::vector<double> scanTable;
     unsigned long mostWeights = 0;
     unsigned long fewestWeights = 0;

@@ -1,6 +1,8 @@
 #include "schemes/travo/classifier/turn/Classes.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <ios>
 #include <sstream>
@@ -29,22 +31,35 @@ void openOrThrow(std::ifstream& file, std::string const& path) {
     if (!file) throw FileNotFound(path);
 }
 
-// A mean or deviation that is no finite number, a deviation of 0 or below, or a short line would make every turn
-// of the map fall to one neuron, or fail, in silence; such a file is refused while the maps are loaded.
-void checkMeanStdDevLine(std::vector<double> const& values, unsigned long featureCount, unsigned long line) {
+// A mean or deviation that is no number or no finite one, a deviation of 0 or below, or a short line would make
+// every turn of the map fall to one neuron, or fail, in silence; such a file is refused while the maps are loaded.
+// Returns the values of the line, of which the map's features use the first featureCount.
+std::vector<double> readMeanStdDevLine(std::string const& text, unsigned long featureCount, unsigned long line) {
     char const* const name = line == 1 ? "means" : "standard deviations";
-    if (values.size() < featureCount)
-        throw std::runtime_error("line " + std::to_string(line) + " holds " + std::to_string(values.size()) + " " +
+    std::vector<std::string> fields;
+    Tools::String::splitByTab(fields, text);
+    if (fields.size() < featureCount)
+        throw std::runtime_error("line " + std::to_string(line) + " holds " + std::to_string(fields.size()) + " " +
                                  name + ", fewer than the " + std::to_string(featureCount) + " features of the map");
-    for (unsigned long i = 0; i < featureCount; ++i) {
-        bool const finite = std::isfinite(values[i]);
-        if (finite && (line == 1 || values[i] > 0.0)) continue;
+    std::vector<double> values;
+    values.reserve(fields.size());
+    for (std::string const& field : fields) {
+        char const* const begin = field.c_str();
+        char* end = nullptr;
+        values.push_back(std::strtod(begin, &end));
+        if (values.size() > featureCount) continue;
         std::ostringstream message;
-        message << "line " << line << ", value " << i + 1 << ": ";
-        if (finite) message << "standard deviation " << values[i] << " is not above 0";
-        else message << values[i] << " is not a finite number";
+        message << "line " << line << ", value " << values.size() << ": ";
+        // Blanks may surround a number; anything else in the field (such as a decimal comma) is no number.
+        if (end == begin || end + std::strspn(end, " ") != begin + field.size())
+            message << '"' << field << "\" is not a number";
+        else if (!std::isfinite(values.back())) message << values.back() << " is not a finite number";
+        else if (line == 2 && values.back() <= 0.0)
+            message << "standard deviation " << values.back() << " is not above 0";
+        else continue;
         throw std::runtime_error(message.str());
     }
+    return values;
 }
 
 } // namespace
@@ -87,11 +102,20 @@ void Classes::loadESOM(std::string const& classMaskPath, std::string const& weig
     openOrThrow(classMask, classMaskFile);
     std::ifstream weights;
     openOrThrow(weights, weightFile);
+    std::string const failure = "Error loading ESOM files " + classMaskFile + " " + weightFile + ": ";
+    std::unique_ptr<ESOM::ESOM> map;
     try {
-        esoms.at(category)[length] = std::make_unique<ESOM::ESOM>(classMask, weights);
+        map = std::make_unique<ESOM::ESOM>(classMask, weights);
     } catch (std::exception const& e) {
-        throw std::runtime_error("Error loading ESOM files " + classMaskFile + " " + weightFile + ": " + e.what());
+        throw std::runtime_error(failure + e.what());
     }
+    // A map made for other features (the other scheme's, or another length's) would fail every structure.
+    unsigned long const needed = countFeatures(category, length);
+    if (map->countFeatures() < needed)
+        throw std::runtime_error(failure + std::to_string(map->countFeatures()) + " features in weight file, fewer " +
+                                 "than the " + std::to_string(needed) + " that " + categoryNames.at(category) +
+                                 " turns of length " + std::to_string(length) + " need.");
+    esoms.at(category)[length] = std::move(map);
 }
 
 void Classes::loadMeanStdDev(std::string const& path, Categories::turnCategories_enum category,
@@ -101,23 +125,21 @@ void Classes::loadMeanStdDev(std::string const& path, Categories::turnCategories
     // Without its means and deviations no turn of the map could be classified.
     openOrThrow(in, file);
     try {
+        unsigned long const featureCount = angleCounts.at(category).at(length);
         std::string line;
         unsigned long number = 0;
         for (auto* table : {&means, &standardDeviations}) {
-            std::vector<double> values;
-            if (std::getline(in, line)) {
-                Tools::String::rtrim(line);
-                std::vector<std::string> fields;
-                Tools::String::splitByTab(fields, line);
-                values.reserve(fields.size());
-                for (std::string const& field : fields) values.push_back(std::strtod(field.c_str(), nullptr));
-            }
-            checkMeanStdDevLine(values, angleCounts.at(category).at(length), ++number);
-            table->at(category).emplace(length, std::move(values));
+            if (std::getline(in, line)) Tools::String::rtrim(line);
+            else line.clear();
+            table->at(category).emplace(length, readMeanStdDevLine(line, featureCount, ++number));
         }
     } catch (std::exception const& e) {
         throw std::runtime_error("Error loading mean and standard deviation file " + file + ": " + e.what());
     }
+}
+
+unsigned long Classes::countFeatures(Categories::turnCategories_enum category, unsigned long length) const {
+    return angleCounts.at(category).at(length);
 }
 
 unsigned long Classes::countAngles(TurnRecord const& turn) const {

@@ -29,7 +29,7 @@ public:
                           Categories::turnCategories_enum category, unsigned long length);
     // The means (first line) and standard deviations (second line) of the map's features. A file that cannot be
     // opened throws std::ios_base::failure "File not found: " with its path; one with fewer values than the
-    // map's turns have features, a value that is no finite number or a deviation not above 0 is refused.
+    // map's turns have features, a value that is no number or no finite one, or a deviation not above 0 is refused.
     virtual void loadMeanStdDev(std::string const& path, Categories::turnCategories_enum category,
                                 unsigned long length);
     virtual void loadData(std::string const& esomPath);
@@ -43,6 +43,9 @@ public:
     virtual void classify(std::vector<TurnRecord>& turns, Protein::Chain const& chain) const;
 
 protected:
+    // The number of features of a turn of this category and length; a map with fewer is refused when it is loaded.
+    virtual unsigned long countFeatures(Categories::turnCategories_enum category, unsigned long length) const;
+
     // Fills the constant tables only. Loading calls overridden steps, which a base constructor cannot reach, so
     // every constructor of a most derived class loads the maps itself.
     Classes();

@@ -11,6 +11,10 @@ Classes::Classes(std::string const& esomPath) { loadData(esomPath); }
 
 void Classes::loadMeanStdDev(std::string const&, TurnCategories::turnCategories_enum, unsigned long) {}
 
+unsigned long Classes::countFeatures(TurnCategories::turnCategories_enum category, unsigned long length) const {
+    return 2 * Schemes::TRAVO::Classifier::Turn::Classes::countFeatures(category, length);
+}
+
 void Classes::getTorsionAngles(std::vector<double>& angles, Protein::Chain const& chain,
                                TurnRecord const& turn) const {
     if (turn.category != TurnCategories::REVERSE || turn.backResidueId + 1 != chain.size()) {

@@ -25,6 +25,11 @@ public:
 
     // Replaces n angles in degrees with 2n features; angle k gives features 2k and 2k + 1.
     void jigsawTransformTorsionAngles(std::vector<double>& angles) const;
+
+protected:
+    // Two for every angle of the turn.
+    unsigned long countFeatures(Schemes::TRAVO::Classifier::Turn::Categories::turnCategories_enum category,
+                                unsigned long length) const override;
 };
 
 } // namespace Schemes::VARN::Classifier::Turn
