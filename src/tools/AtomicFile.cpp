@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tools/File.h"
+
 namespace Tools {
 
 namespace {
@@ -84,17 +86,6 @@ int moveIntoPlace(std::string const& temporary, std::string const& target, bool 
     return 0;
 }
 
-// The name that a file written at path lands on, its directory in canonical form, so that two names of a file that
-// does not exist yet compare equal.
-std::string canonicalName(std::string const& path) {
-    std::string const final = AtomicFile::finalPath(path);
-    std::size_t const slash = final.rfind('/');
-    std::string const directory = slash == std::string::npos ? "." : final.substr(0, slash + 1);
-    char resolved[PATH_MAX];
-    if (!::realpath(directory.c_str(), resolved)) return final;
-    return std::string(resolved) + "/" + final.substr(slash + 1);
-}
-
 // The signals that end the program and that it was not started to ignore.
 sigset_t const& cleanupSignals() {
     static sigset_t const signals = [] {
@@ -137,32 +128,6 @@ AtomicFile::SignalCleanup::SignalCleanup() {
 }
 
 AtomicFile::SignalCleanup::~SignalCleanup() { ::pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
-
-std::string AtomicFile::finalPath(std::string const& path) {
-    std::string final = path;
-    // No more links than the system follows in one path.
-    for (int links = 0; links <= 40; ++links) {
-        struct stat status;
-        if (::lstat(final.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return final;
-        std::string destination(PATH_MAX, '\0');
-        ssize_t const length = ::readlink(final.c_str(), &destination[0], destination.size());
-        if (length <= 0) return final;
-        destination.resize(static_cast<std::size_t>(length));
-        // A relative link is read from the link's own directory.
-        std::size_t const slash = final.rfind('/');
-        if (destination[0] != '/' && slash != std::string::npos) destination = final.substr(0, slash + 1) + destination;
-        final = destination;
-    }
-    // A loop of links: the name itself is replaced.
-    return path;
-}
-
-bool AtomicFile::sameFile(std::string const& first, std::string const& second) {
-    struct stat one, other;
-    if (::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0)
-        return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-    return canonicalName(first) == canonicalName(second);
-}
 
 std::vector<std::string> AtomicFile::takeLeftovers() {
     std::vector<std::string> taken;
@@ -212,7 +177,7 @@ bool AtomicFile::Irreplaceable::isMarked(std::string const& path) {
     return ::stat(path.c_str(), &status) == 0 && current.is(status);
 }
 
-AtomicFile::AtomicFile(std::string const& path) : target(finalPath(path)), out(&buffer) {
+AtomicFile::AtomicFile(std::string const& path) : target(File::finalPath(path)), out(&buffer) {
     struct stat status;
     bool const exists = ::stat(target.c_str(), &status) == 0;
     if (exists && S_ISDIR(status.st_mode)) fail(EISDIR);

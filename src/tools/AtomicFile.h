@@ -63,10 +63,6 @@ public:
         static thread_local Identity current;
     };
 
-    // The path that a file written at path lands on: symbolic links followed, also to a file that does not exist.
-    static std::string finalPath(std::string const& path);
-    // Whether files written at the two paths land on one file, by device and inode where it exists, else by name.
-    static bool sameFile(std::string const& first, std::string const& second);
     // One sentence for each commit on this thread, since the last call, that put its file in place but could not
     // remove the old text afterwards, naming the file that holds it.
     static std::vector<std::string> takeLeftovers();

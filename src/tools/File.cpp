@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -36,10 +38,44 @@ bool isDirectory(std::string const& path) { return kind(path) == Kind::Directory
 
 bool isRegularFile(std::string const& path) { return kind(path) == Kind::RegularFile; }
 
+std::string finalPath(std::string const& path) {
+    std::string final = path;
+    // No more links than the system follows in one path.
+    for (int links = 0; links <= 40; ++links) {
+        struct stat status;
+        if (lstat(final.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return final;
+        std::string destination(PATH_MAX, '\0');
+        ssize_t const length = readlink(final.c_str(), &destination[0], destination.size());
+        if (length <= 0) return final;
+        destination.resize(static_cast<std::size_t>(length));
+        // A relative link is read from the link's own directory.
+        std::size_t const slash = final.rfind('/');
+        if (destination[0] != '/' && slash != std::string::npos) destination = final.substr(0, slash + 1) + destination;
+        final = destination;
+    }
+    return path;
+}
+
+namespace {
+
+// The name that a file written at path lands on, its directory in canonical form, so that two names of a file that
+// does not exist yet compare equal.
+std::string canonicalName(std::string const& path) {
+    std::string const final = finalPath(path);
+    std::size_t const slash = final.rfind('/');
+    std::string const directory = slash == std::string::npos ? "." : final.substr(0, slash + 1);
+    char resolved[PATH_MAX];
+    if (!realpath(directory.c_str(), resolved)) return final;
+    return std::string(resolved) + "/" + final.substr(slash + 1);
+}
+
+} // namespace
+
 bool isSameFile(std::string const& one, std::string const& other) {
     struct stat first, second;
-    return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    if (stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return canonicalName(one) == canonicalName(other);
 }
 
 std::string getPathToWorkingDir() {

@@ -13,7 +13,11 @@ enum class Kind { Unreadable, RegularFile, Directory, Other };
 Kind kind(std::string const& path);
 bool isDirectory(std::string const& path);
 bool isRegularFile(std::string const& path);
-// Whether both paths name one existing file, through links or under different names.
+// The path that a file written at path lands on: symbolic links followed, also to a file that does not exist yet
+// (a loop of links gives the path itself).
+std::string finalPath(std::string const& path);
+// Whether files written at the two paths land on one file, through links or under different names: by device and
+// inode where both exist, else by their final paths with the directories made canonical.
 bool isSameFile(std::string const& one, std::string const& other);
 
 // The working directory followed by "/"; throws std::runtime_error when it cannot be read.

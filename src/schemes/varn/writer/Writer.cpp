@@ -8,6 +8,7 @@
 #include "schemes/varn/writer/Chimera.h"
 #include "schemes/varn/writer/PyMOL.h"
 #include "tools/AtomicFile.h"
+#include "tools/File.h"
 #include "tools/FileError.h"
 
 namespace Schemes::VARN::Writer {
@@ -43,9 +44,9 @@ void Writer::write(std::string const& path, Protein::Protein const& protein) con
 std::string Writer::refusal(std::size_t index, std::string const& path) const {
     std::string const script = writers[index]->target(path);
     if (Tools::AtomicFile::Irreplaceable::isMarked(script)) return "The script would replace the input file";
-    if (Tools::AtomicFile::sameFile(script, path)) return "The script would replace the output file";
+    if (Tools::File::isSameFile(script, path)) return "The script would replace the output file";
     for (std::size_t other = 1; other < index; ++other)
-        if (Tools::AtomicFile::sameFile(script, writers[other]->target(path)))
+        if (Tools::File::isSameFile(script, writers[other]->target(path)))
             return "The script would replace the other script";
     return "";
 }
