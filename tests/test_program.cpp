@@ -212,6 +212,39 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"prot.py", onInput}}, {"prot.cmd"}}),
     [](auto const& info) { return std::string(info.param.name); });
 
+// In a directory run no file written for one structure lands on the input of another, through a link: a script in
+// place, or an output in a directory of its own. That file alone is refused; the other structure is read and
+// written as usual.
+TEST(Program, NothingLandsOnAnotherInputOfTheRun) {
+    TempDir const dir;
+    std::string const maps = VARN_SOURCE_DIR "/data/maps/varn/";
+    std::string const other = readFile(VARN_TEST_DATA "/1orc.pdb");
+    dir.mkdir("in");
+    dir.write("in/a.pdb", readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
+    dir.write("in/b.pdb", other);
+    std::filesystem::create_symlink("b.pdb", dir.file("in/a.py"));
+    Outcome const inPlace = runVarn({"--write-pymol", "-e", maps, dir.file("in/"), "1"});
+    EXPECT_EQ(inPlace.status, 0);
+    EXPECT_EQ(inPlace.err, "Error writing protein file " + dir.file("in/a.py") +
+                               ": The script would replace another input file\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("in/a.py")));
+    std::string const result = readFile(dir.file("in/b.pdb"));
+    EXPECT_NE(result.find("HELIX    1"), std::string::npos);
+    EXPECT_NE(result.find(other.substr(other.find("ATOM  "), 80)), std::string::npos) << "b.pdb is not b's result";
+    EXPECT_TRUE(isScript(dir.file("in/b.py")));
+
+    dir.write("in/b.pdb", other);
+    std::filesystem::remove(dir.file("in/a.py"));
+    dir.mkdir("out");
+    std::filesystem::create_symlink("../in/b.pdb", dir.file("out/a.pdb"));
+    Outcome const apart = runVarn({"-e", maps, dir.file("in/"), dir.file("out/"), "1"});
+    EXPECT_EQ(apart.status, 0);
+    EXPECT_EQ(apart.err, "Error writing protein file " + dir.file("out/a.pdb") +
+                             ": The output would replace another input file\n");
+    EXPECT_TRUE(readFile(dir.file("in/b.pdb")) == other) << "in/b.pdb was replaced";
+    EXPECT_NE(readFile(dir.file("out/b.pdb")).find("HELIX    1"), std::string::npos);
+}
+
 // Each script is written or fails on its own: one that cannot be written leaves the other to be written.
 TEST(Program, EachScriptFailsAlone) {
     TempDir const dir;

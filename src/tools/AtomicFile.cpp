@@ -177,6 +177,24 @@ bool AtomicFile::Irreplaceable::isMarked(std::string const& path) {
     return ::stat(path.c_str(), &status) == 0 && current.is(status);
 }
 
+AtomicFile::Irreplaceable::Run const* AtomicFile::Irreplaceable::Run::current = nullptr;
+
+AtomicFile::Irreplaceable::Run::Run(std::vector<std::string> const& paths) : previous(current) {
+    for (std::string const& path : paths) {
+        struct stat status;
+        if (::stat(path.c_str(), &status) == 0) inputs.emplace(status.st_dev, status.st_ino);
+    }
+    current = this;
+}
+
+AtomicFile::Irreplaceable::Run::~Run() { current = previous; }
+
+bool AtomicFile::Irreplaceable::Run::isOtherInput(std::string const& path) {
+    struct stat status;
+    return current && ::stat(path.c_str(), &status) == 0 && !Irreplaceable::current.is(status) &&
+           current->inputs.count({status.st_dev, status.st_ino}) != 0;
+}
+
 AtomicFile::AtomicFile(std::string const& path) : target(File::finalPath(path)), out(&buffer) {
     struct stat status;
     bool const exists = ::stat(target.c_str(), &status) == 0;

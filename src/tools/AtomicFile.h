@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <ostream>
+#include <set>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -47,6 +49,24 @@ public:
 
         // Whether the path names the file marked on this thread (under any name).
         static bool isMarked(std::string const& path);
+
+        // Marks every input of a run, on all threads, while it lives: no file written for one input may land on
+        // another. Made before the threads start and only read while they run.
+        class Run {
+        public:
+            explicit Run(std::vector<std::string> const& paths);
+            ~Run();
+            Run(Run const&) = delete;
+            Run& operator=(Run const&) = delete;
+
+            // Whether the path names an input of the run other than the file marked on this thread.
+            static bool isOtherInput(std::string const& path);
+
+        private:
+            std::set<std::pair<dev_t, ino_t>> inputs;
+            Run const* previous;
+            static Run const* current;
+        };
 
     private:
         struct Identity {

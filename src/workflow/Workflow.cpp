@@ -125,11 +125,14 @@ void Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier con
     std::size_t const drawEvery = total / 100 + 1;
     std::size_t finished = 0;
     std::size_t drawn = 0;
+    std::vector<std::string> inputs;
+    for (std::string const& name : files) inputs.push_back(inputDirectory + name);
+    Tools::AtomicFile::Irreplaceable::Run const run(inputs);
     // A thread without a file to work on would only cost its start.
     std::size_t const threads = std::min<std::size_t>(omp_get_max_threads(), std::max<std::size_t>(total, 1));
 #pragma omp parallel for schedule(dynamic, 1) num_threads(static_cast<int>(threads))
     for (std::size_t i = 0; i < total; ++i) {
-        std::string const input = inputDirectory + files[i];
+        std::string const& input = inputs[i];
         // Only regular files are read: opening a named pipe waits for a writer that may never come, and a
         // directory reads as nothing. An entry whose status cannot be read is left to runFile, which reports it.
         Tools::File::Kind const kind = Tools::File::kind(input);
@@ -190,6 +193,8 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
     try {
         // Earlier outputs can be made again, the input cannot: only a result that replaces it waits for the disk.
         Tools::AtomicFile::Irreplaceable const input(inputPath);
+        if (Tools::AtomicFile::Irreplaceable::Run::isOtherInput(outputPath))
+            throw std::runtime_error("The output would replace another input file");
         writer.write(outputPath, *protein);
     } catch (Tools::FileErrors const& e) {
         for (Tools::FileError const& error : e.getErrors())

@@ -44,6 +44,8 @@ void Writer::write(std::string const& path, Protein::Protein const& protein) con
 std::string Writer::refusal(std::size_t index, std::string const& path) const {
     std::string const script = writers[index]->target(path);
     if (Tools::AtomicFile::Irreplaceable::isMarked(script)) return "The script would replace the input file";
+    if (Tools::AtomicFile::Irreplaceable::Run::isOtherInput(script))
+        return "The script would replace another input file";
     if (Tools::File::isSameFile(script, path)) return "The script would replace the output file";
     for (std::size_t other = 1; other < index; ++other)
         if (Tools::File::isSameFile(script, writers[other]->target(path)))
