@@ -424,8 +424,9 @@ def load_map(prefix):
             weights.append([float(field) if field else 0.0 for field in fields[:features]])
         counted += 1
     size = width * height
-    weights += [[0.0] * features for _ in range(size - len(weights))]
-    names, classes = [], [0] * size
+    if len(weights) < size:
+        raise ValueError("%s.wts: weights for %d of the %d neurons only" % (prefix, len(weights), size))
+    names, classes, named = [], [0] * size, set()
     for number, line in enumerate(map_lines(prefix + ".cmx")):
         fields = line[1:].split("\t") if line[0] == "%" else line.split("\t")
         if line[0] == "%" and number == 0:
@@ -440,7 +441,11 @@ def load_map(prefix):
         else:
             if len(fields) < 2 or not names:
                 raise ValueError("%s.cmx: bad data line %r" % (prefix, line))
-            classes[c_unsigned(fields[0]) % size] = c_unsigned(fields[1]) % len(names)
+            neuron = c_unsigned(fields[0]) % size
+            classes[neuron] = c_unsigned(fields[1]) % len(names)
+            named.add(neuron)
+    if len(named) < size:
+        raise ValueError("%s.cmx: classes for %d of the %d neurons only" % (prefix, len(named), size))
     return names, classes, weights
 
 
