@@ -98,12 +98,15 @@ TEST_P(ArgumentsFailure, ReportsTheItem) {
 INSTANTIATE_TEST_SUITE_P(
     Items, ArgumentsFailure,
     testing::Values(ParseFailure{{"--help", "-e"}, "Missing option value for -e."},
-                    ParseFailure{{"-eXY", "--help"}, "Missing option value for -eXY."},
+                    ParseFailure{{"-e", "--help"}, "Missing option value for -e."},
                     ParseFailure{{"-e", "-x", "a"}, "Missing option value for -e."},
                     // The value test comes before the duplicate test.
                     ParseFailure{{"-e", "a", "-e"}, "Missing option value for -e."},
                     ParseFailure{{"-e", "a", "-e", "b"}, "Duplicate option -e."},
-                    ParseFailure{{"-e", "a", "-ex", "b"}, "Duplicate option -ex."},
+                    // A known letter with more text would lose the text and take the next item as its value.
+                    ParseFailure{{"-ex", "maps/", "in.pdb", "1"}, "Unknown option -ex."},
+                    ParseFailure{{"-e=maps/", "in.pdb", "out.pdb", "1"}, "Unknown option -e=maps/."},
+                    ParseFailure{{"-emaps/", "in.pdb", "1"}, "Unknown option -emaps/."},
                     // An unknown option is refused before it can take the next item as its value.
                     ParseFailure{{"-v", "in.pdb", "out.pdb", "4"}, "Unknown option -v."},
                     ParseFailure{{"-v"}, "Unknown option -v."},
@@ -116,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseFailure{{"a", "-", "b"}, "Unknown option -."}));
 
 TEST(Arguments, KnownNamesAreTaken) {
-    auto const args = parseItems({"varn", "--write-pymol", "-eXYZ", "maps/", "in", "--help", "4"}, &known);
+    auto const args = parseItems({"varn", "--write-pymol", "-e", "maps/", "in", "--help", "4"}, &known);
     EXPECT_EQ(args.getArguments(), (std::vector<std::string>{"varn", "in", "4"}));
     EXPECT_EQ(args.getOption('e'), "maps/");
     EXPECT_EQ(args.getFlags(), (std::unordered_set<std::string>{"write-pymol", "help"}));

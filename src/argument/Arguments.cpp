@@ -39,8 +39,10 @@ void Arguments::parse(std::vector<std::string> const& items, Known const* known)
             flags.insert(std::move(name));
         } else if (!item.empty() && item[0] == '-') {
             // A lone "-" names no option at all. An unknown letter is refused here, before it takes the next item,
-            // which may be the input.
-            if (item.size() == 1 || (known && known->options.count(item[1]) == 0)) throw unknownOption(item);
+            // which may be the input; so is a known letter with more text, such as "-e=maps/", whose text would be
+            // lost while the next item became the value.
+            if (item.size() == 1 || (known && (item.size() != 2 || known->options.count(item[1]) == 0)))
+                throw unknownOption(item);
             char const letter = item[1];
             // The value test comes first, so "-e a -e" is a missing value rather than a duplicate.
             if (n + 1 == items.size() || (!items[n + 1].empty() && items[n + 1][0] == '-'))
