@@ -286,11 +286,13 @@ TEST(PDBWriterDeathTest, WriteErrorKeepsPreviousFile) {
 
 // Residues 1-4 of 1a1p, an NMR structure with hydrogens, without the amide H of VAL 3, read and written by the
 // main scheme with its hydrogen flags. A residue whose lines hold an amide H keeps it and gets no second one; VAL 3
-// gets the computed H unless the input's hydrogens are used. ANISOU lines among the atom lines change nothing.
+// gets the computed H unless the input's hydrogens are used. ANISOU lines among the atom lines change nothing, nor
+// does an H whose name starts in column 13, as other readers read it.
 struct HydrogenCase {
     char const* name;
     bool inputHydrogens;
     bool anisou;
+    bool leftAligned = false;
 };
 
 void PrintTo(HydrogenCase const& c, std::ostream* out) { *out << c.name; }
@@ -303,6 +305,7 @@ TEST_P(WrittenHydrogens, AreTheInputsOwnWhereItHasThem) {
     for (std::string const& line : splitLines(readFile(VARN_TEST_DATA "/hydrogens_1a1p.pdb"))) {
         if (line.compare(0, 26, "ATOM     39  H   VAL A   3") == 0) continue;
         input.push_back(line);
+        if (c.leftAligned && line.compare(0, 26, "ATOM     28  H   CYS A   2") == 0) input.back().replace(12, 4, "H   ");
         if (c.anisou && line.compare(0, 6, "ATOM  ") == 0)
             input.push_back("ANISOU" + line.substr(6, 22) + "    100    200    300      0      0      0" +
                             line.substr(70));
@@ -336,7 +339,9 @@ INSTANTIATE_TEST_SUITE_P(PDBWriter, WrittenHydrogens,
                          testing::Values(HydrogenCase{"Computed", false, false},
                                          HydrogenCase{"FromTheInput", true, false},
                                          HydrogenCase{"ComputedWithAnisou", false, true},
-                                         HydrogenCase{"FromTheInputWithAnisou", true, true}),
+                                         HydrogenCase{"FromTheInputWithAnisou", true, true},
+                                         HydrogenCase{"ComputedBesideALeftAlignedName", false, false, true},
+                                         HydrogenCase{"FromTheInputBesideALeftAlignedName", true, false, true}),
                          [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace

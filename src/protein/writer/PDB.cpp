@@ -61,18 +61,21 @@ bool readResidueKey(std::string const& line, ResidueKey& key) {
     return true;
 }
 
-// Whether the atom lines of the residue from lines[first] on hold an atom named "H" (columns 14-16, as the reader
-// names atoms): the input's own hydrogen, which a computed line would repeat.
+// Whether the atom lines of the residue from lines[first] on hold an atom named "H": the input's own hydrogen, which
+// a computed line would repeat. The name is read as this program's reader reads it (columns 14-16, so "1H" counts)
+// and as other readers do (columns 13-16, so a name "H" that starts in column 13 counts too).
 bool holdsHydrogenLine(std::vector<std::string> const& lines, std::size_t first, ResidueKey const& residue) {
     ResidueKey key{};
     for (std::size_t i = first; i < lines.size(); ++i) {
         std::string const& line = lines[i];
         if (describesAtom(line)) continue;
         if (!isAtomLine(line) || !readResidueKey(line, key) || !(key == residue)) return false;
-        std::string name(Tools::Columns::field(line, 13, 3));
-        Tools::String::ltrim(name);
-        Tools::String::rtrim(name);
-        if (name == "H") return true;
+        for (std::size_t const start : {12, 13}) {
+            std::string name(Tools::Columns::field(line, start, 16 - start));
+            Tools::String::ltrim(name);
+            Tools::String::rtrim(name);
+            if (name == "H") return true;
+        }
     }
     return false;
 }
