@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -211,6 +212,22 @@ INSTANTIATE_TEST_SUITE_P(
         LandingCase{"InputNamedLikeThePyMOLScript", {"--write-pymol", "--write-chimera"}, "prot.py", "prot.pdb", {},
                     {{"prot.py", onInput}}, {"prot.cmd"}}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// The output may be the standard output, also when that is a pipe, whose name (/dev/stdout) leads to no file.
+TEST(Program, OutputToThePipeOfTheStandardOutput) {
+    std::string const command = "timeout -k 10 600 " + quoted(VARN_BINARY) + " -e " +
+                                quoted(VARN_SOURCE_DIR "/data/maps/varn/") + " " +
+                                quoted(VARN_TEST_DATA "/1a1h_A01.pdb") + " /dev/stdout 1 2>&1 </dev/null";
+    FILE* const pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, read);
+    EXPECT_EQ(::pclose(pipe), 0);
+    EXPECT_EQ(out.find("Error"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nHELIX    1"), std::string::npos);
+    EXPECT_NE(out.find("\nATOM    688  NE2 GLN A 132"), std::string::npos) << "the last atom is missing";
+}
 
 // In a directory run no file written for one structure lands on the input of another, through a link: a script in
 // place, or an output in a directory of its own. That file alone is refused; the other structure is read and

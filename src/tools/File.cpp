@@ -39,10 +39,17 @@ bool isDirectory(std::string const& path) { return kind(path) == Kind::Directory
 bool isRegularFile(std::string const& path) { return kind(path) == Kind::RegularFile; }
 
 std::string finalPath(std::string const& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0) {
+        // What exists is found by the system's own resolution. A link that names no path, such as /dev/stdout on a
+        // pipe, is written through its own name.
+        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        char resolved[PATH_MAX];
+        return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+    }
     std::string final = path;
-    // No more links than the system follows in one path.
+    // A link to a file yet to be made: followed by hand, no further than the system would.
     for (int links = 0; links <= 40; ++links) {
-        struct stat status;
         if (lstat(final.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return final;
         std::string destination(PATH_MAX, '\0');
         ssize_t const length = readlink(final.c_str(), &destination[0], destination.size());

@@ -14,7 +14,7 @@ Kind kind(std::string const& path);
 bool isDirectory(std::string const& path);
 bool isRegularFile(std::string const& path);
 // The path that a file written at path lands on: symbolic links followed, also to a file that does not exist yet
-// (a loop of links gives the path itself).
+// (a loop of links, or a link that names no path, gives the path itself).
 std::string finalPath(std::string const& path);
 // Whether files written at the two paths land on one file, through links or under different names: by device and
 // inode where both exist, else by their final paths with the directories made canonical.
