@@ -51,6 +51,28 @@ TEST(AtomicFile, CommitReplacesTargetKeepingItsPermissions) {
     EXPECT_EQ(dir.entries(), std::set<std::string>{"out.pdb"});
 }
 
+// A file replaced by the superuser keeps its owner and group, as it keeps its permission bits, so that its owner
+// can go on writing it; setuid bits too, which a change of owner would clear.
+TEST(AtomicFile, CommitKeepsTheOwnerOfTheTarget) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can make a file of another owner";
+    passwd const* const nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    TempDirectory dir;
+    std::string const target = dir.file("out.pdb");
+    writeFile(target, "old text\n");
+    ASSERT_EQ(chown(target.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    chmod(target.c_str(), 04664);
+    Tools::AtomicFile file(target);
+    file.stream() << "new text\n";
+    file.commit();
+    struct stat status;
+    ASSERT_EQ(stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, nobody->pw_uid);
+    EXPECT_EQ(status.st_gid, nobody->pw_gid);
+    EXPECT_EQ(status.st_mode & 07777, 04664u);
+    EXPECT_EQ(readFile(target), "new text\n");
+}
+
 TEST(AtomicFile, NewFileGetsTheUsualPermissions) {
     TempDirectory dir;
     std::string const target = dir.file("new.pdb");

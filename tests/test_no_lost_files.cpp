@@ -55,6 +55,9 @@ protected:
                 ::signal(SIGXFSZ, SIG_IGN);
             }
             if (signal != 0) ::signal(signal, ignored ? SIG_IGN : SIG_DFL);
+            // Signals that usually dump core (SIGQUIT, SIGXFSZ) leave none behind.
+            rlimit const noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
             ::execvp(argv[0], argv.data());
             ::_exit(127);
         }
@@ -153,8 +156,9 @@ class InterruptedRun : public InPlaceRun, public testing::WithParamInterface<Int
 
 } // namespace
 
-// SIGINT, SIGTERM and SIGHUP end the program as they usually do, but only after it has removed its temporary
-// files; a signal that it was started to ignore, as nohup does with SIGHUP, stays ignored.
+// SIGINT, SIGTERM, SIGHUP and every other signal whose usual action ends the program end it as they usually do,
+// but only after it has removed its temporary files; a signal that it was started to ignore, as nohup does with
+// SIGHUP, stays ignored.
 TEST_P(InterruptedRun, RemovesItsTemporaryFilesAndEndsByTheSignal) {
     Interruption const& c = GetParam();
     pid_t const pid = start(RLIM_INFINITY, false, c.signal, c.ignored);
@@ -193,5 +197,9 @@ TEST_P(InterruptedRun, RemovesItsTemporaryFilesAndEndsByTheSignal) {
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedRun,
                          testing::Values(Interruption{"SIGINT", SIGINT, false}, Interruption{"SIGTERM", SIGTERM, false},
                                          Interruption{"SIGHUP", SIGHUP, false},
-                                         Interruption{"IgnoredSIGHUP", SIGHUP, true}),
+                                         Interruption{"IgnoredSIGHUP", SIGHUP, true},
+                                         Interruption{"SIGQUIT", SIGQUIT, false}, Interruption{"SIGUSR1", SIGUSR1, false},
+                                         Interruption{"SIGALRM", SIGALRM, false},
+                                         // Raised by a write to a closed pipe, or past the file size limit.
+                                         Interruption{"SIGPIPE", SIGPIPE, false}, Interruption{"SIGXFSZ", SIGXFSZ, false}),
                          [](auto const& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -86,35 +87,56 @@ int moveIntoPlace(std::string const& temporary, std::string const& target, bool 
     return 0;
 }
 
-// The signals that end the program and that it was not started to ignore.
+// Signals from outside whose usual action ends the program: a thread of their own waits for them. SIGRTMIN also
+// carries the write signals (below) to it.
+constexpr int endingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGXCPU, SIGPWR};
+// Signals that a failed write raises in the writing thread itself (a closed pipe, the file size limit), where no
+// other thread can wait for them: a handler passes them on.
+constexpr int writeSignals[] = {SIGPIPE, SIGXFSZ};
+
+bool hasUsualAction(int signal) {
+    struct sigaction action;
+    return ::sigaction(signal, nullptr, &action) == 0 && !(action.sa_flags & SA_SIGINFO) &&
+           action.sa_handler == SIG_DFL;
+}
+
+// The signals that end the program with their usual action and that it was not started to ignore or handle, as
+// under nohup.
 sigset_t const& cleanupSignals() {
     static sigset_t const signals = [] {
         sigset_t set;
         sigemptyset(&set);
-        for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-            struct sigaction action;
-            if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) sigaddset(&set, signal);
-        }
+        for (int signal : endingSignals)
+            if (hasUsualAction(signal)) sigaddset(&set, signal);
+        if (hasUsualAction(SIGRTMIN)) sigaddset(&set, SIGRTMIN);
         return set;
     }();
     return signals;
 }
 
-// Waits for one of the signals, removes every temporary file and ends the process by that signal. The lock stays
-// taken, so that no thread makes a temporary file in the meantime.
+volatile sig_atomic_t passedOn = 0;
+
+void passOn(int signal) {
+    passedOn = signal;
+    ::kill(::getpid(), SIGRTMIN);
+}
+
+// Waits for one of the signals, removes every temporary file and ends the process by that signal, or by the write
+// signal passed on. The lock stays taken, so that no thread makes a temporary file in the meantime.
 void removeTemporariesOnSignal(sigset_t signals) {
     int received = 0;
     if (::sigwait(&signals, &received) != 0) return;
+    int const ending = received == SIGRTMIN && passedOn != 0 ? static_cast<int>(passedOn) : received;
     Temporaries& all = temporaries();
     all.lock.lock();
     for (std::string const& path : all.paths) ::unlink(path.c_str());
-    ::signal(received, SIG_DFL);
+    ::signal(ending, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);
-    sigaddset(&only, received);
+    sigaddset(&only, ending);
     ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-    ::raise(received);
-    ::_exit(128 + received);
+    ::raise(ending);
+    ::_exit(128 + ending);
 }
 
 } // namespace
@@ -125,9 +147,21 @@ AtomicFile::SignalCleanup::SignalCleanup() {
     // One thread serves the whole process; it holds the signals back as well, and takes them with sigwait.
     static std::once_flag started;
     std::call_once(started, [&signals] { std::thread(removeTemporariesOnSignal, signals).detach(); });
+    for (std::size_t i = 0; i < std::size(writeSignals); ++i) {
+        passing[i] = sigismember(&signals, SIGRTMIN) == 1 && hasUsualAction(writeSignals[i]);
+        if (!passing[i]) continue;
+        struct sigaction action = {};
+        action.sa_handler = passOn;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(writeSignals[i], &action, nullptr);
+    }
 }
 
-AtomicFile::SignalCleanup::~SignalCleanup() { ::pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
+AtomicFile::SignalCleanup::~SignalCleanup() {
+    for (std::size_t i = 0; i < std::size(writeSignals); ++i)
+        if (passing[i]) ::signal(writeSignals[i], SIG_DFL);
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
 
 std::vector<std::string> AtomicFile::takeLeftovers() {
     std::vector<std::string> taken;
@@ -209,6 +243,12 @@ AtomicFile::AtomicFile(std::string const& path) : target(File::finalPath(path)),
         fd = openTemporary(target, temporary);
         replacing = exists;
         flush = exists && Irreplaceable::current.is(status);
+        // The replacement keeps the owner and group where this process may give them (the superuser may; others
+        // may keep the group), before the permission bits, as a change of owner clears setuid bits. Where it may
+        // not, the file becomes this process's, as any new file would.
+        if (exists && ::fchown(fd, status.st_uid, status.st_gid) != 0 &&
+            ::fchown(fd, static_cast<uid_t>(-1), status.st_gid) != 0) {
+        }
         if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
             int const error = errno;
             discard();

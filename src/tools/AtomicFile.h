@@ -21,10 +21,11 @@ namespace Tools {
 // std::runtime_error with the system's reason (strerror text).
 class AtomicFile {
 public:
-    // While one lives, SIGINT, SIGTERM and SIGHUP first remove every temporary file of the process and then end it
-    // as the signal does; a signal that the process was started to ignore (as under nohup) stays ignored. The
-    // signals are held back on the thread that creates it and on every thread started from there while it lives,
-    // so it belongs on the main thread before any other thread starts.
+    // While one lives, a signal whose usual action ends the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, a closed
+    // pipe and the like) first removes every temporary file of the process and then ends it as the signal does; a
+    // signal that the process was started to ignore (as under nohup) stays ignored. The signals are held back on the
+    // thread that creates it and on every thread started from there while it lives, so it belongs on the main
+    // thread before any other thread starts.
     class SignalCleanup {
     public:
         SignalCleanup();
@@ -34,6 +35,8 @@ public:
 
     private:
         sigset_t previous;
+        // Whether each write signal (SIGPIPE, SIGXFSZ) is passed on while this lives.
+        bool passing[2] = {};
     };
 
     // Marks a file that cannot be made again, the user's input, for the AtomicFiles that the current thread
