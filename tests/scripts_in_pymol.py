@@ -77,6 +77,31 @@ def every_printable_chain(text):
     return "\n".join(chains + ["END"]) + "\n"
 
 
+# The insertion codes that PyMOL keeps: the printable characters, and DEL; the blank is none.
+CODES = PRINTABLE + ["\x7f"]
+
+
+def every_insertion_code(text):
+    # A copy of the protein for each code, the codes running on from residue to residue and starting one further in
+    # each copy, so that every code falls inside the kinked helix, on its termini and on its kink. Two residues
+    # share each number, so that a selection of one that takes in the other shows. The copies share a letter, a
+    # blank and two syntax chains, the blank one numbered below zero; every number has four characters, so no
+    # number followed by a digit code is the number of another residue (PyMOL would read both as one).
+    lines = atom_lines(text)
+    first = int(lines[0][22:26])
+    chains = {}
+    for k in range(len(CODES)):
+        chain = "A \"("[k % 4]
+        copy = k // 4
+        base = -999 + 30 * copy if chain == " " else 1000 + 100 * copy
+        chains.setdefault(chain, [])
+        for l in lines:
+            n = int(l[22:26]) - first
+            key = with_residue_key(l, chain, base + n // 2, CODES[(n + k) % len(CODES)])
+            chains[chain].append(shifted(key, 60.0 * k))
+    return "\n".join(sum((atoms + ["TER"] for atoms in chains.values()), []) + ["END"]) + "\n"
+
+
 def inputs(data):
     read = lambda name: open(os.path.join(data, name)).read()
     return {
@@ -90,6 +115,7 @@ def inputs(data):
         "insertions": insertion_codes(read("1a1h_A01.pdb")),
         "hetero": as_hetero_records(read("1a8o.pdb")),
         "chains": every_printable_chain(read("1a1h_A01.pdb")),
+        "codes": every_insertion_code(read("1a1h_A01.pdb")),
         # A file name that would run code if it could end its string literal; PyMOL alone, Chimera refuses it.
         'x"+__import__("os").system("touch PWNED")+"': read("1a8o.pdb"),
         # A file name that is no UTF-8: a byte of Latin-1 beside characters in UTF-8.
@@ -98,8 +124,8 @@ def inputs(data):
 
 
 def pymol_only(name):
-    # Chimera refuses the crafted file name and the chain ids that are no letter or digit.
-    return '"' in name or name == "chains"
+    # Chimera refuses the crafted file name, and the chain ids and insertion codes that are no letter or digit.
+    return '"' in name or name in ("chains", "codes")
 
 
 def utf8(name):
@@ -121,6 +147,9 @@ COVERS = {
     "insertions": lambda o: any(key[1][-1].isalpha() for h in o.helices for key in o.span(h[1], h[2])),
     "chains": lambda o: all(any(h[0] == c and h[1][1].startswith("-") for h in o.helices) and
                             any(k[1][0] == c for k in o.kinks["650"]) for c in PRINTABLE),
+    "codes": lambda o: all(any(key[1][4:] == c for h in o.helices for key in (h[1], h[2])) and
+                           any(key[1][4:] == c for h in o.helices for key in o.span(h[1], h[2])[1:-1]) and
+                           any(k[1][1][4:] == c for k in o.kinks["650"]) for c in CODES[1:]),
 }
 
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -200,6 +201,86 @@ TEST(Scripts, UnusualChainIds) {
         }
         EXPECT_EQ(dir.entries().count("out.py"), c.pymol[0] == '"' ? 1u : 0u) << shown;
         EXPECT_EQ(dir.entries().count("out.cmd"), c.chimera ? 1u : 0u) << shown;
+    }
+}
+
+// The tokens of a number with every insertion code that PyMOL keeps but the double quote, as the script writes
+// them: a residue with that code is the one of its number that is none of the others.
+std::string otherCodes(std::string const& number) {
+    std::string tokens;
+    for (int code = ' '; code < 0x80; ++code) {
+        char const c = static_cast<char>(code);
+        if (c == '"') continue;
+        tokens += (tokens.empty() ? "" : "+") + number;
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            tokens += c;
+        else if (c != ' ')
+            tokens += c == '\\' ? R"(\\\\)" : c == '\x7f' ? R"(\\\x7f)" : R"(\\)" + std::string(1, c);
+    }
+    return tokens;
+}
+
+// An insertion code other than a letter, a digit or a blank is selected escaped within quotes, a double quote by
+// its number and none of the other codes; one that PyMOL reads as a blank, and any the Chimera specifier cannot
+// hold, are refused.
+TEST(Scripts, UnusualInsertionCodes) {
+    struct Case {
+        char chain;
+        std::vector<std::pair<int, char>> residues;
+        std::string pymol;   // the selection of the residues, or the refusal
+        std::string chimera; // the refusal, or empty
+    };
+    std::string const pymolRefusal = " is no printable ASCII character, so a PyMOL selection cannot name it";
+    std::string const chimeraRefusal = " is no letter, digit or blank, so a Chimera residue specifier cannot hold it";
+    for (Case const& c : std::vector<Case>{
+             {'A', {{1, ' '}, {2, 'A'}}, R"("/1abc//A/1+2A/")", ""},
+             {'A', {{1, '7'}, {2, 'z'}}, R"("/1abc//A/17+2z/")", ""},
+             {'A', {{-1, 'B'}, {2, ' '}}, R"("/1abc//A/ and resi \\-1B+2")", ""},
+             {'A', {{1, ' '}, {2, '+'}}, R"("/1abc//A/ and resi \"1+2\\+\"")",
+              "the insertion code + of residue 2 in chain A" + chimeraRefusal},
+             {'A', {{-1, '('}, {2, ';'}}, R"("/1abc//A/ and resi \"\\-1\\(+2\\;\"")",
+              "the insertion code ( of residue -1 in chain A" + chimeraRefusal},
+             {' ', {{1, '/'}, {2, '\\'}}, R"("/1abc//''/ and resi \"1\\/+2\\\\\"")",
+              "the insertion code / of residue 1 in the blank chain" + chimeraRefusal},
+             {'+', {{1, '-'}, {2, '*'}}, R"("/1abc and resi \"1\\-+2\\*\" and chain \"\\+\"")",
+              "the chain id +" + chimeraRefusal},
+             {'A', {{1, '\x7f'}}, R"("/1abc//A/ and resi \"1\\\x7f\"")",
+              R"(the insertion code \x7f of residue 1 in chain A)" + chimeraRefusal},
+             {'A', {{-1, '"'}, {2, 'x'}},
+              R"("/1abc//A/ and (resi \"2x\" or (resi \\-1:\\-1 and not resi \")" + otherCodes(R"(\\-1)") +
+                  R"x(\"))")x",
+              "the insertion code \" of residue -1 in chain A" + chimeraRefusal},
+             {'"', {{1, '"'}, {2, '"'}},
+              R"("/1abc and (resi 1:1+2:2 and not resi \")" + otherCodes("1") + "+" + otherCodes("2") +
+                  R"(\") and chain \"\\\"\"")",
+              "the chain id \"" + chimeraRefusal},
+             {'A', {{1, ' '}, {2, '\t'}}, R"(the insertion code \x09 of residue 2 in chain A)" + pymolRefusal,
+              R"(the insertion code \x09 of residue 2 in chain A)" + chimeraRefusal},
+             {' ', {{5, '\xe9'}}, R"(the insertion code \xe9 of residue 5 in the blank chain)" + pymolRefusal,
+              R"(the insertion code \xe9 of residue 5 in the blank chain)" + chimeraRefusal},
+             {'\xe9', {{1, '+'}}, R"(the chain id \xe9 is no ASCII character, so a PyMOL selection cannot name it)",
+              R"(the chain id \xe9)" + chimeraRefusal}}) {
+        std::string const shown = c.pymol.substr(0, 40);
+        Protein::Protein protein("1abc");
+        Protein::Chain& chain = protein.addChain(c.chain);
+        addResidues(chain, c.residues);
+        chain.addHelix(0, c.residues.size() - 1, 1, 1.0, "");
+        TempDir const dir;
+        try {
+            PyMOL().write(dir.str() + "out.pdb", protein);
+            EXPECT_EQ(splitLines(readFile(dir.str() + "out.py")).at(29), "cmd.color(\"col-rh-alpha\", " + c.pymol + ")")
+                << shown;
+        } catch (Tools::FileError const& e) {
+            EXPECT_EQ(e.what(), c.pymol) << shown;
+        }
+        try {
+            Chimera().write(dir.str() + "out.pdb", protein);
+            EXPECT_EQ("", c.chimera) << shown;
+        } catch (Tools::FileError const& e) {
+            EXPECT_EQ(e.what(), c.chimera) << shown;
+        }
+        EXPECT_EQ(dir.entries().count("out.py"), c.pymol[0] == '"' ? 1u : 0u) << shown;
+        EXPECT_EQ(dir.entries().count("out.cmd"), c.chimera.empty() ? 1u : 0u) << shown;
     }
 }
 

@@ -32,8 +32,11 @@ void Chimera::writeHeader(std::ostream& out, std::string const& fileName, Protei
 void Chimera::writeResidue(std::ostream& out, Protein::Residue const& residue) const {
     char const chainId = residue.getChainId();
     // Any other character is syntax in a residue specifier or ends its command, and the specifier has no escape.
-    if (!isPlainChainId(chainId))
-        throw std::runtime_error("the chain id " + shownChainId(chainId) +
+    if (!isPlainCharacter(chainId))
+        throw std::runtime_error("the chain id " + shownCharacter(chainId) +
+                                 " is no letter, digit or blank, so a Chimera residue specifier cannot hold it");
+    if (!isPlainCharacter(residue.getInsertionCode()))
+        throw std::runtime_error(insertionCodeOf(residue) +
                                  " is no letter, digit or blank, so a Chimera residue specifier cannot hold it");
     // A blank chain id is left out: a blank would end the residue list in a Chimera command.
     out << residueNumber(residue) << '.';

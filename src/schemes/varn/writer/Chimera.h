@@ -22,7 +22,7 @@ public:
                        unsigned long elementIndex) const override;
     void writeFooter(std::ostream& out, Protein::Protein const& protein) const override;
 
-    // A chain id other than a letter, a digit or a blank throws std::runtime_error.
+    // A chain id or an insertion code other than a letter, a digit or a blank throws std::runtime_error.
     virtual void writeResidue(std::ostream& out, Protein::Residue const& residue) const;
     // The backbone of the element's residues from first to last, never past the element's back residue.
     virtual void writeAxis(std::ostream& out, Protein::SSE const& element, Protein::Residue const& first,

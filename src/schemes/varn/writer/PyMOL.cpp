@@ -89,6 +89,15 @@ bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isAsciiDigit(c); }
 
+// A residue as the residue property reads it: a minus sign would start a range and an insertion code other than a
+// letter or a digit may be syntax, so both are escaped (such a code within double quotes, where PyMOL takes it).
+std::string residueToken(int sequenceNumber, char insertionCode) {
+    std::string token;
+    for (char c : std::to_string(sequenceNumber)) token += c == '-' ? std::string("\\-") : std::string(1, c);
+    if (insertionCode != ' ' && !isAsciiLetterOrDigit(insertionCode)) token += '\\';
+    return insertionCode == ' ' ? token : token + insertionCode;
+}
+
 // The name the script loads the structure under and selects it by. PyMOL rewrites any other character of an
 // object name, and appends "_" to a name that is a selection keyword; keywords hold no digit.
 std::string objectName(std::string const& proteinId) {
@@ -106,11 +115,18 @@ std::string objectName(std::string const& proteinId) {
 
 PyMOL::PyMOL() : extension(".py") {}
 
-bool PyMOL::isPlainChainId(char chainId) { return isAsciiLetterOrDigit(chainId) || chainId == ' '; }
+bool PyMOL::isPlainCharacter(char c) { return isAsciiLetterOrDigit(c) || c == ' '; }
 
-std::string PyMOL::shownChainId(char chainId) {
-    auto const byte = static_cast<unsigned char>(chainId);
-    return byte >= 0x20 && byte < 0x7f ? std::string(1, chainId) : hexByte(byte);
+std::string PyMOL::shownCharacter(char c) {
+    auto const byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x7f ? std::string(1, c) : hexByte(byte);
+}
+
+std::string PyMOL::insertionCodeOf(Protein::Residue const& residue) {
+    char const chainId = residue.getChainId();
+    return "the insertion code " + shownCharacter(residue.getInsertionCode()) + " of residue " +
+           std::to_string(residue.getSequencePosition()) +
+           (chainId == ' ' ? std::string(" in the blank chain") : " in chain " + shownCharacter(chainId));
 }
 
 std::string PyMOL::residueNumber(Protein::Residue const& residue) {
@@ -175,24 +191,51 @@ void PyMOL::writeResidueRegion(std::ostream& out, Protein::Chain const& chain, u
     char const chainId = chain.getChainId();
     // PyMOL takes its chain ids as UTF-8, which a single byte beyond ASCII is not.
     if (static_cast<unsigned char>(chainId) >= 0x80)
-        throw std::runtime_error("the chain id " + shownChainId(chainId) +
+        throw std::runtime_error("the chain id " + shownCharacter(chainId) +
                                  " is no ASCII character, so a PyMOL selection cannot name it");
-    std::string numbers;
-    bool negative = false;
+    // The residue field takes numbers and codes as they are, the residue property escaped.
+    std::string numbers, tokens;
+    // A double quote as code would end the quotes that hold the other codes: a residue with it is the one of its
+    // number whose code is none of the others that PyMOL keeps.
+    std::string quoteNumbers, otherCodes;
+    bool negative = false, plainCodes = true;
     for (unsigned long id = std::min(first, last); id <= last; ++id) {
         Protein::Residue const& residue = *chain.getResidues().at(id);
+        int const number = residue.getSequencePosition();
+        char const code = residue.getInsertionCode();
+        // PyMOL reads a byte below the blank or beyond ASCII there as no insertion code at all.
+        auto const byte = static_cast<unsigned char>(code);
+        if (byte < 0x20 || byte >= 0x80)
+            throw std::runtime_error(insertionCodeOf(residue) +
+                                     " is no printable ASCII character, so a PyMOL selection cannot name it");
         if (id != std::min(first, last)) numbers += '+';
         numbers += residueNumber(residue);
-        negative = negative || residue.getSequencePosition() < 0;
+        negative = negative || number < 0;
+        plainCodes = plainCodes && isPlainCharacter(code);
+        if (code != '"') {
+            tokens += (tokens.empty() ? "" : "+") + residueToken(number, code);
+            continue;
+        }
+        std::string const range = residueToken(number, ' ') + ":" + residueToken(number, ' ');
+        quoteNumbers += (quoteNumbers.empty() ? "" : "+") + range;
+        for (int other = ' '; other < 0x80; ++other)
+            if (other != '"')
+                otherCodes += (otherCodes.empty() ? "" : "+") + residueToken(number, static_cast<char>(other));
     }
-    // A residue field cannot hold a negative number, which the residue property takes with its minus sign escaped.
-    std::string residues = " and resi ";
-    for (char c : numbers) residues += c == '-' ? std::string("\\-") : std::string(1, c);
+    // A residue field cannot hold a negative number, nor a code that is selection syntax.
+    std::string residues = " and resi " + tokens;
+    if (!plainCodes) {
+        std::string const quoted = "resi \"" + tokens + "\"";
+        std::string const quotes = "resi " + quoteNumbers + " and not resi \"" + otherCodes + "\"";
+        residues = " and " + (quoteNumbers.empty() ? quoted
+                              : tokens.empty()     ? "(" + quotes + ")"
+                                                   : "(" + quoted + " or (" + quotes + "))");
+    }
     std::string selection = "/" + objectName(chain.getProteinId());
-    if (isPlainChainId(chainId)) {
+    if (isPlainCharacter(chainId)) {
         // A blank chain id is written as an empty one.
         selection += "//" + (chainId == ' ' ? std::string("''") : std::string(1, chainId)) + "/";
-        selection += negative ? residues : numbers + "/";
+        selection += negative || !plainCodes ? residues : numbers + "/";
     } else {
         // Any other character is selection syntax in the chain field. The chain property takes it escaped within
         // quotes, and last: a double quote as chain id leaves a quote open, which at the end holds nothing.

@@ -22,8 +22,8 @@ public:
     std::string target(std::string const& path) const override;
 
     virtual void writeHeader(std::ostream& out, std::string const& fileName, Protein::Protein const& protein) const;
-    // The chain's residues with ids first to last (the last alone when first lies after it). A chain id that the
-    // viewer cannot name throws std::runtime_error.
+    // The chain's residues with ids first to last (the last alone when first lies after it). A chain id or an
+    // insertion code that the viewer cannot name throws std::runtime_error.
     virtual void writeResidueRegion(std::ostream& out, Protein::Chain const& chain, unsigned long first,
                                     unsigned long last) const;
     virtual void writeHelix(std::ostream& out, Protein::Chain const& chain, Protein::Helix const& helix,
@@ -40,10 +40,13 @@ protected:
     };
     static Colour const colours[13];
 
-    // A letter, a digit or a blank: the chain ids that both viewers' residue lists hold as they are.
-    static bool isPlainChainId(char chainId);
-    // The chain id for a message: itself when printable, else its byte in hexadecimal.
-    static std::string shownChainId(char chainId);
+    // A letter, a digit or a blank: the chain ids and insertion codes that both viewers' residue lists hold as
+    // they are.
+    static bool isPlainCharacter(char c);
+    // A chain id or insertion code for a message: itself when printable, else its byte in hexadecimal.
+    static std::string shownCharacter(char c);
+    // "the insertion code ... of residue ... in chain ...", for a message.
+    static std::string insertionCodeOf(Protein::Residue const& residue);
     // The sequence number followed by the insertion code unless that is blank.
     static std::string residueNumber(Protein::Residue const& residue);
 
