@@ -106,6 +106,25 @@ inline Outcome runProgram(std::string const& binary, std::vector<std::string> co
             readFile(streams.str() + "err")};
 }
 
+// Runs a built program within a modest memory bound, so that a fault that lets memory grow fails the test rather
+// than the machine. AddressSanitizer reserves terabytes of address space for its own use, so a sanitized program
+// gets the bound from its allocator (no allocation above 256 MB, no more than 1 GB resident); any other from the
+// limit on its address space (512 MiB).
+inline Outcome runInBoundedMemory(std::string const& binary, std::vector<std::string> const& items) {
+#if defined(__SANITIZE_ADDRESS__)
+    char const* const options = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> command{(options ? "ASAN_OPTIONS=" + std::string(options) + ":" : "ASAN_OPTIONS=") +
+                                         "max_allocation_size_mb=256:hard_rss_limit_mb=1024",
+                                     binary};
+    command.insert(command.end(), items.begin(), items.end());
+    return runProgram("env", command);
+#else
+    std::vector<std::string> command{"-c", "ulimit -v 524288 && exec \"$0\" \"$@\"", binary};
+    command.insert(command.end(), items.begin(), items.end());
+    return runProgram("/bin/sh", command);
+#endif
+}
+
 // The main scheme's program and the second scheme's.
 inline Outcome runVarn(std::vector<std::string> const& items, bool asUnprivilegedUser = false) {
     return runProgram(VARN_BINARY, items, asUnprivilegedUser);

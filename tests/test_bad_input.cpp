@@ -244,27 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "Error writing protein file {out}: Permission denied\n", std::nullopt}),
     [](testing::TestParamInfo<BadInput> const& info) { return info.param.name; });
 
-// Runs the program in at most 512 MiB: under AddressSanitizer, which reserves far more address space than that,
-// by its limit on the resident size, otherwise by the limit on the address space.
-Outcome runVarnInBoundedMemory(std::vector<std::string> items) {
-#if defined(__SANITIZE_ADDRESS__)
-    char const* const options = std::getenv("ASAN_OPTIONS");
-    items.insert(items.begin(), {(options ? "ASAN_OPTIONS=" + std::string(options) + ":" : "ASAN_OPTIONS=") +
-                                     "hard_rss_limit_mb=512",
-                                 VARN_BINARY});
-    return runProgram("env", items);
-#else
-    items.insert(items.begin(), {"-c", "ulimit -v 524288 && exec \"$0\" \"$@\"", VARN_BINARY});
-    return runProgram("/bin/sh", items);
-#endif
-}
-
 // A line without end, as a device gives it, fails its file once it outgrows the longest line, in bounded memory.
 TEST(BadInput, EndlessLineFailsItsFileInBoundedMemory) {
     TempDir const dir;
     std::string const out = dir.mkdir("out");
-    Outcome const run =
-        runVarnInBoundedMemory({"-e", VARN_SOURCE_DIR "/data/maps/varn/", "/dev/zero", out + "zero.pdb", "1"});
+    Outcome const run = runInBoundedMemory(
+        VARN_BINARY, {"-e", VARN_SOURCE_DIR "/data/maps/varn/", "/dev/zero", out + "zero.pdb", "1"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "Error reading protein file /dev/zero: " + tooLong(1));
     EXPECT_TRUE(std::filesystem::is_empty(out));

@@ -13,21 +13,6 @@
 
 namespace {
 
-// Runs a built program with a limit on its memory. AddressSanitizer reserves terabytes of address space for its
-// own use, so a sanitized program gets the limit from its allocator instead: no single allocation above 256 MB,
-// and no more than 1 GB in all.
-Outcome runWithMemoryLimit(std::string const& binary, std::vector<std::string> const& items) {
-#if defined(__SANITIZE_ADDRESS__)
-    std::vector<std::string> command{"ASAN_OPTIONS=max_allocation_size_mb=256:hard_rss_limit_mb=1024", binary};
-    command.insert(command.end(), items.begin(), items.end());
-    return runProgram("env", command);
-#else
-    std::vector<std::string> command{"-c", "ulimit -v 400000 && exec \"$0\" \"$@\"", binary};
-    command.insert(command.end(), items.begin(), items.end());
-    return runProgram("/bin/sh", command);
-#endif
-}
-
 // A copy of a bundled map set in the directory.
 std::string copyMaps(TempDir const& dir, std::string const& set) {
     std::string const maps = dir.mkdir("maps");
@@ -84,7 +69,7 @@ TEST_P(MapSetTest, RefusedBeforeAnyOutputOrRun) {
     std::filesystem::copy(VARN_TEST_DATA "/1orc.pdb", in + "1orc.pdb");
     auto const [maps, message] = set.prepare(dir);
     std::string const program = set.mainScheme ? VARN_BINARY : VARN_TRAVO_BINARY;
-    Outcome const run = runWithMemoryLimit(program, {"-e", maps, in, out, "1"});
+    Outcome const run = runInBoundedMemory(program, {"-e", maps, in, out, "1"});
     if (message.empty()) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");

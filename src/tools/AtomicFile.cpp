@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -147,19 +146,22 @@ AtomicFile::SignalCleanup::SignalCleanup() {
     // One thread serves the whole process; it holds the signals back as well, and takes them with sigwait.
     static std::once_flag started;
     std::call_once(started, [&signals] { std::thread(removeTemporariesOnSignal, signals).detach(); });
-    for (std::size_t i = 0; i < std::size(writeSignals); ++i) {
-        passing[i] = sigismember(&signals, SIGRTMIN) == 1 && hasUsualAction(writeSignals[i]);
-        if (!passing[i]) continue;
+    if (sigismember(&signals, SIGRTMIN) != 1) return;
+    for (int signal : writeSignals) {
+        if (!hasUsualAction(signal)) continue;
         struct sigaction action = {};
         action.sa_handler = passOn;
         sigemptyset(&action.sa_mask);
-        ::sigaction(writeSignals[i], &action, nullptr);
+        ::sigaction(signal, &action, nullptr);
     }
 }
 
 AtomicFile::SignalCleanup::~SignalCleanup() {
-    for (std::size_t i = 0; i < std::size(writeSignals); ++i)
-        if (passing[i]) ::signal(writeSignals[i], SIG_DFL);
+    // The write signals that were passed on get their usual action back.
+    for (int signal : writeSignals) {
+        struct sigaction action;
+        if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == passOn) ::signal(signal, SIG_DFL);
+    }
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 

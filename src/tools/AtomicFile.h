@@ -35,8 +35,6 @@ public:
 
     private:
         sigset_t previous;
-        // Whether each write signal (SIGPIPE, SIGXFSZ) is passed on while this lives.
-        bool passing[2] = {};
     };
 
     // Marks a file that cannot be made again, the user's input, for the AtomicFiles that the current thread

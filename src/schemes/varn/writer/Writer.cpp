@@ -20,16 +20,37 @@ Writer::Writer(Argument::Arguments const& arguments) {
     if (arguments.hasFlag("write-pymol")) writers.push_back(std::make_unique<PyMOL>());
 }
 
+namespace {
+
+// Why a script written at the last of the targets must not be written for the output path, or nothing; the targets
+// before it are the other scripts'.
+std::string refusal(std::vector<std::string> const& targets, std::string const& path) {
+    std::string const& script = targets.back();
+    if (Tools::AtomicFile::Irreplaceable::isMarked(script)) return "The script would replace the input file";
+    if (Tools::AtomicFile::Irreplaceable::Run::isOtherInput(script))
+        return "The script would replace another input file";
+    if (Tools::File::isSameFile(script, path)) return "The script would replace the output file";
+    for (std::size_t other = 0; other + 1 < targets.size(); ++other)
+        if (Tools::File::isSameFile(script, targets[other])) return "The script would replace the other script";
+    return "";
+}
+
+} // namespace
+
 void Writer::write(std::string const& path, Protein::Protein const& protein) const {
     // Judged while every file is as it was: the structure may replace the input, and then takes its inode.
-    std::vector<std::string> refusals(writers.size());
-    for (std::size_t index = 1; index < writers.size(); ++index) refusals[index] = refusal(index, path);
+    std::vector<std::string> scripts;
+    std::vector<std::string> refusals;
+    for (std::size_t index = 1; index < writers.size(); ++index) {
+        scripts.push_back(writers[index]->target(path));
+        refusals.push_back(refusal(scripts, path));
+    }
     writers.front()->write(path, protein);
     std::vector<Tools::FileError> failures;
     for (std::size_t index = 1; index < writers.size(); ++index) {
-        std::string const script = writers[index]->target(path);
-        if (!refusals[index].empty()) {
-            failures.emplace_back(script, refusals[index]);
+        std::string const& script = scripts[index - 1];
+        if (!refusals[index - 1].empty()) {
+            failures.emplace_back(script, refusals[index - 1]);
             continue;
         }
         try {
@@ -39,18 +60,6 @@ void Writer::write(std::string const& path, Protein::Protein const& protein) con
         }
     }
     if (!failures.empty()) throw Tools::FileErrors(std::move(failures));
-}
-
-std::string Writer::refusal(std::size_t index, std::string const& path) const {
-    std::string const script = writers[index]->target(path);
-    if (Tools::AtomicFile::Irreplaceable::isMarked(script)) return "The script would replace the input file";
-    if (Tools::AtomicFile::Irreplaceable::Run::isOtherInput(script))
-        return "The script would replace another input file";
-    if (Tools::File::isSameFile(script, path)) return "The script would replace the output file";
-    for (std::size_t other = 1; other < index; ++other)
-        if (Tools::File::isSameFile(script, writers[other]->target(path)))
-            return "The script would replace the other script";
-    return "";
 }
 
 void Writer::usage() {

@@ -29,9 +29,6 @@ public:
     static void declare(Argument::Known& known);
 
 private:
-    // Why the script of the writer at index must not be written for the output path, or nothing.
-    std::string refusal(std::size_t index, std::string const& path) const;
-
     // The structure's writer first, then the scripts'.
     std::vector<std::unique_ptr<Protein::Writer::Writer>> writers;
 };
