@@ -36,7 +36,7 @@ Temporaries& temporaries() {
     return *all;
 }
 
-thread_local std::vector<std::string> leftovers;
+thread_local std::vector<std::string> warnings;
 
 // Opens a new file next to target, named after it, with the permissions a new file would get (umask applies).
 int openTemporary(std::string const& target, std::string& temporary) {
@@ -75,8 +75,8 @@ int moveIntoPlace(std::string const& temporary, std::string const& target, bool 
         // The new text is in place: an old one that stays is worth a word, not a failure.
         int const error = ::unlink(temporary.c_str()) == 0 ? 0 : errno;
         if (error != 0 && error != ENOENT)
-            leftovers.push_back(target + " was replaced, but its old text could not be removed from " + temporary +
-                                ": " + std::strerror(error));
+            warnings.push_back(target + " was replaced, but its old text could not be removed from " + temporary +
+                               ": " + std::strerror(error));
         all.paths.erase(temporary);
         return 0;
     }
@@ -165,9 +165,9 @@ AtomicFile::SignalCleanup::~SignalCleanup() {
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
-std::vector<std::string> AtomicFile::takeLeftovers() {
+std::vector<std::string> AtomicFile::takeWarnings() {
     std::vector<std::string> taken;
-    taken.swap(leftovers);
+    taken.swap(warnings);
     return taken;
 }
 

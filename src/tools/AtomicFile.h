@@ -86,7 +86,7 @@ public:
 
     // One sentence for each commit on this thread, since the last call, that put its file in place but could not
     // remove the old text afterwards, naming the file that holds it.
-    static std::vector<std::string> takeLeftovers();
+    static std::vector<std::string> takeWarnings();
 
     explicit AtomicFile(std::string const& target);
     ~AtomicFile();
