@@ -4,15 +4,15 @@
     python3 bench/turn_classes.py [--scheme varn|travo] [--maps PREFIX] [--pdb DIR] [--dssp TSV] [--varn DIR | --travo DIR]
                                   [--jobs N]
 
-For every ".pdb" file of DIR (default /work/shared/pdb) it reads the first model's backbone, places the amide
-hydrogens, finds the normal, reverse and open turns as the turn stage of the scheme does (except that residues
-which the program's reader reads as missing by their name, such as modified residues and caps, count as
-present here), and classifies each
-turn by the nearest neuron of the map of its category and length (maps under PREFIX, default
-data/maps/SCHEME/); for travo it drops the turns of the no-type classes as travo's turn filter does. With
---varn DIR (or --travo DIR) it takes the turns and classes instead from the TURN records of the files that the
-program wrote to DIR. It then compares the classes with the DSSP assignment (TSV with the columns file,
-chain, residue, resname, dssp) and prints the figures. Python 3 standard library only.
+For every ".pdb" file of DIR (default ../shared/pdb beside the repository) it reads the first model's backbone,
+places the amide hydrogens, finds the normal, reverse and open turns as the turn stage of the scheme does (except
+that residues which the program's reader reads as missing by their name, such as modified residues and caps,
+count as present here), and classifies each turn by the nearest neuron of the map of its category and length
+(maps under PREFIX, default data/maps/SCHEME/); for travo it drops the turns of the no-type classes as travo's
+turn filter does. With --varn DIR (or --travo DIR) it takes the turns and classes instead from the TURN records
+of the files that the program wrote to DIR. It then compares the classes with the DSSP assignment (TSV with the
+columns file, chain, residue, resname, dssp; default DIR/dssp/assignments.tsv) and prints the figures. Python 3
+standard library only.
 """
 
 import argparse
@@ -677,8 +677,9 @@ def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     parser.add_argument("--scheme", choices=sorted(SCHEMES), default="varn", help="whose turns and maps to check")
     parser.add_argument("--maps", help="map path prefix (default data/maps/SCHEME/)")
-    parser.add_argument("--pdb", default="/work/shared/pdb", help="directory of the input structures")
-    parser.add_argument("--dssp", default="/work/shared/pdb/dssp/assignments.tsv", help="DSSP reference table")
+    parser.add_argument("--pdb", default=os.path.join(root, "..", "shared", "pdb"),
+                        help="directory of the input structures (default ../shared/pdb beside the repository)")
+    parser.add_argument("--dssp", help="DSSP reference table (default PDB/dssp/assignments.tsv)")
     parser.add_argument("--varn", "--travo", dest="output",
                         help="directory of the program's output files: compare and report its TURN records too")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
@@ -686,7 +687,7 @@ def main():
     scheme = SCHEMES[args.scheme]
     maps = args.maps or os.path.join(root, "data", "maps", args.scheme) + "/"
     paths = sorted(os.path.join(args.pdb, name) for name in os.listdir(args.pdb) if name.endswith(".pdb"))
-    dssp = Dssp(args.dssp)
+    dssp = Dssp(args.dssp or os.path.join(args.pdb, "dssp", "assignments.tsv"))
     with ProcessPoolExecutor(args.jobs) as pool:
         results = list(pool.map(classify_file, [(path, maps, args.output, args.scheme) for path in paths]))
     own = [row for rows, _ in results for row in rows]

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "TestSupport.h"
@@ -71,6 +74,74 @@ TEST(AtomicFile, CommitKeepsTheOwnerOfTheTarget) {
     EXPECT_EQ(status.st_gid, nobody->pw_gid);
     EXPECT_EQ(status.st_mode & 07777, 04664u);
     EXPECT_EQ(readFile(target), "new text\n");
+}
+
+// The value of the file's extended attribute, or nothing when it has none of that name.
+std::optional<std::string> attribute(std::string const& path, char const* name) {
+    std::string value(4096, '\0');
+    ssize_t const size = getxattr(path.c_str(), name, value.data(), value.size());
+    if (size < 0) return std::nullopt;
+    value.resize(static_cast<std::size_t>(size));
+    return value;
+}
+
+// Numbers as the system stores them in an attribute value: little-endian, in the given number of bytes.
+std::string littleEndian(std::uint32_t value, int bytes) {
+    std::string stored;
+    for (int i = 0; i < bytes; ++i) stored += static_cast<char>(value >> (8 * i) & 0xff);
+    return stored;
+}
+
+// A POSIX ACL as the system stores it: owner and group as the mode gives them, user 65534 may read and write (and
+// so the mask), others nothing.
+std::string accessControlList() {
+    struct Entry {
+        std::uint32_t tag, permissions, id;
+    };
+    std::string acl = littleEndian(2, 4);
+    for (Entry const& entry : {Entry{1, 6, ~0u}, Entry{2, 6, 65534}, Entry{4, 4, ~0u}, Entry{0x10, 6, ~0u},
+                               Entry{0x20, 0, ~0u}})
+        acl += littleEndian(entry.tag, 2) + littleEndian(entry.permissions, 2) + littleEndian(entry.id, 4);
+    return acl;
+}
+
+// File capabilities as the system stores them (revision 2, CAP_NET_RAW permitted): only a privileged process may
+// set them, and a write clears them.
+std::string fileCapability() { return littleEndian(0x02000000, 4) + littleEndian(1u << 13, 4) + std::string(12, '\0'); }
+
+// A replaced file keeps its extended attributes, its POSIX ACL among them, with the mask that its group bits show;
+// replaced by the superuser, its file capabilities as well.
+TEST(AtomicFile, CommitKeepsTheExtendedAttributesOfTheTarget) {
+    TempDirectory dir;
+    std::string const target = dir.file("out.pdb");
+    writeFile(target, "old text\n");
+    std::string const note("a\0b", 3);
+    if (setxattr(target.c_str(), "user.varn.note", note.data(), note.size(), 0) != 0)
+        GTEST_SKIP() << "the file system takes no user attributes: " << std::strerror(errno);
+    ASSERT_EQ(setxattr(target.c_str(), "user.varn.empty", "", 0, 0), 0);
+    std::string const acl = accessControlList();
+    bool const acls = setxattr(target.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+    std::string const capability = fileCapability();
+    bool const capabilities =
+        setxattr(target.c_str(), "security.capability", capability.data(), capability.size(), 0) == 0;
+    mode_t const mode = modeOf(target);
+    {
+        Tools::AtomicFile file(target);
+        file.stream() << "new text\n";
+        file.commit();
+    }
+    EXPECT_EQ(readFile(target), "new text\n");
+    EXPECT_EQ(attribute(target, "user.varn.note"), note);
+    EXPECT_EQ(attribute(target, "user.varn.empty"), std::string());
+    if (acls) {
+        EXPECT_EQ(mode, 0660u);
+        EXPECT_EQ(attribute(target, "system.posix_acl_access"), acl);
+    }
+    if (capabilities) {
+        EXPECT_EQ(attribute(target, "security.capability"), capability);
+    }
+    EXPECT_EQ(modeOf(target), mode);
+    EXPECT_EQ(Tools::AtomicFile::takeWarnings(), std::vector<std::string>{});
 }
 
 TEST(AtomicFile, NewFileGetsTheUsualPermissions) {
@@ -167,6 +238,37 @@ TEST(AtomicFile, WriteProtectionIsRespected) {
     EXPECT_EQ(status, 0) << "expectations failed as the user nobody";
     EXPECT_EQ(readFile(target), "old\n");
     EXPECT_EQ(dir.entries(), (std::set<std::string>{"locked", "out.pdb"}));
+}
+
+// An attribute that the process may not give the replacement, such as file capabilities, is named; the file is
+// replaced all the same, with every other attribute.
+TEST(AtomicFile, AttributeThatCannotBeSetIsNamed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file an attribute that its owner cannot set";
+    passwd const* const nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    TempDirectory dir;
+    ASSERT_EQ(chown(dir.path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    std::string const target = dir.file("out.pdb");
+    writeFile(target, "old text\n");
+    ASSERT_EQ(chown(target.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    std::string const capability = fileCapability();
+    if (setxattr(target.c_str(), "user.varn.note", "kept", 4, 0) != 0 ||
+        setxattr(target.c_str(), "security.capability", capability.data(), capability.size(), 0) != 0)
+        GTEST_SKIP() << "the file system takes no user attributes or file capabilities: " << std::strerror(errno);
+    int const status = asUnprivilegedUser([&] {
+        Tools::AtomicFile file(target);
+        file.stream() << "new text\n";
+        file.commit();
+        std::string const warning =
+            target + " was replaced without its extended attribute security.capability: " + std::strerror(EPERM);
+        EXPECT_EQ(Tools::AtomicFile::takeWarnings(), std::vector<std::string>{warning});
+    });
+    if (status == 77) GTEST_SKIP() << "cannot become the user nobody";
+    EXPECT_EQ(status, 0) << "expectations failed as the user nobody";
+    EXPECT_EQ(readFile(target), "new text\n");
+    EXPECT_EQ(attribute(target, "user.varn.note"), std::string("kept"));
+    EXPECT_EQ(attribute(target, "security.capability"), std::nullopt);
+    EXPECT_EQ(dir.entries(), std::set<std::string>{"out.pdb"});
 }
 
 // Only a file marked irreplaceable, under whatever name it is replaced, waits for the disk; and only on the

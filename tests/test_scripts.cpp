@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -155,7 +156,8 @@ TEST(Scripts, FileNamesAndIdsCannotEndTheirLiterals) {
 }
 
 // A chain id other than a letter, a digit or a blank is selected by a property that PyMOL reads escaped and last
-// of all; a chain id outside ASCII, which PyMOL cannot name, and any the Chimera specifier cannot hold are refused.
+// of all; a chain id outside ASCII or NUL, which PyMOL cannot name, and any the Chimera specifier cannot hold are
+// refused.
 TEST(Scripts, UnusualChainIds) {
     struct Case {
         char id;
@@ -172,6 +174,7 @@ TEST(Scripts, UnusualChainIds) {
              {'"', R"("/1abc and resi 1+2 and chain \"\\\"\"")", false},
              {'\\', R"("/1abc and resi 1+2 and chain \"\\\\\"")", false},
              {'\t', R"("/1abc and resi 1+2 and chain \"\\\x09\"")", false},
+             {'\0', R"(the chain id \x00 is the NUL character, so a PyMOL selection cannot name it)", false},
              {'\xe9', R"(the chain id \xe9 is no ASCII character, so a PyMOL selection cannot name it)", false}}) {
         std::string const shown = std::string(1, c.id);
         Protein::Protein protein("1abc");
@@ -193,7 +196,9 @@ TEST(Scripts, UnusualChainIds) {
         } catch (Tools::FileError const& e) {
             EXPECT_FALSE(c.chimera) << shown;
             EXPECT_EQ(e.getPath(), dir.str() + "out.cmd");
-            std::string const named = c.id == '\t' ? R"(\x09)" : c.id == '\xe9' ? R"(\xe9)" : shown;
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c.id));
+            std::string const named = std::isprint(static_cast<unsigned char>(c.id)) ? shown : hex;
             EXPECT_EQ(std::string(e.what()), "the chain id " + named +
                                                  " is no letter, digit or blank, so a Chimera residue specifier "
                                                  "cannot hold it")
@@ -256,6 +261,8 @@ TEST(Scripts, UnusualInsertionCodes) {
               "the chain id \"" + chimeraRefusal},
              {'A', {{1, ' '}, {2, '\t'}}, R"(the insertion code \x09 of residue 2 in chain A)" + pymolRefusal,
               R"(the insertion code \x09 of residue 2 in chain A)" + chimeraRefusal},
+             {'A', {{1, '\0'}, {2, ' '}}, R"(the insertion code \x00 of residue 1 in chain A)" + pymolRefusal,
+              R"(the insertion code \x00 of residue 1 in chain A)" + chimeraRefusal},
              {' ', {{5, '\xe9'}}, R"(the insertion code \xe9 of residue 5 in the blank chain)" + pymolRefusal,
               R"(the insertion code \xe9 of residue 5 in the blank chain)" + chimeraRefusal},
              {'\xe9', {{1, '+'}}, R"(the chain id \xe9 is no ASCII character, so a PyMOL selection cannot name it)",

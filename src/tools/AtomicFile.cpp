@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "tools/File.h"
@@ -36,7 +37,7 @@ Temporaries& temporaries() {
     return *all;
 }
 
-thread_local std::vector<std::string> leftovers;
+thread_local std::vector<std::string> warnings;
 
 // Opens a new file next to target, named after it, with the permissions a new file would get (umask applies).
 int openTemporary(std::string const& target, std::string& temporary) {
@@ -75,8 +76,8 @@ int moveIntoPlace(std::string const& temporary, std::string const& target, bool 
         // The new text is in place: an old one that stays is worth a word, not a failure.
         int const error = ::unlink(temporary.c_str()) == 0 ? 0 : errno;
         if (error != 0 && error != ENOENT)
-            leftovers.push_back(target + " was replaced, but its old text could not be removed from " + temporary +
-                                ": " + std::strerror(error));
+            warnings.push_back(target + " was replaced, but its old text could not be removed from " + temporary +
+                               ": " + std::strerror(error));
         all.paths.erase(temporary);
         return 0;
     }
@@ -84,6 +85,57 @@ int moveIntoPlace(std::string const& temporary, std::string const& target, bool 
     if (::rename(temporary.c_str(), target.c_str()) != 0) return errno;
     all.paths.erase(temporary);
     return 0;
+}
+
+// Reads into text what read(buffer, size) gives, with a buffer of the size that read(nullptr, 0) gives first; again
+// when the text grew in between. Its size, or -1 with errno set.
+template <typename Read> ssize_t readSized(std::string& text, Read read) {
+    for (;;) {
+        ssize_t const size = read(nullptr, 0);
+        text.clear();
+        if (size <= 0) return size;
+        text.resize(static_cast<std::size_t>(size));
+        ssize_t const got = read(&text[0], text.size());
+        if (got >= 0) {
+            text.resize(static_cast<std::size_t>(got));
+            return got;
+        }
+        if (errno != ERANGE) return -1;
+    }
+}
+
+// Gives the new file at fd every extended attribute of the file at path, POSIX ACLs among them, that it does not
+// hold already (such as a security label that the system gave it). One sentence for each that cannot be read or
+// set, for the file system or for this process (file capabilities ask for privileges).
+std::vector<std::string> copyAttributes(std::string const& path, int fd) {
+    std::vector<std::string> unkept;
+    std::string names;
+    if (readSized(names, [&](char* list, std::size_t size) { return ::listxattr(path.c_str(), list, size); }) < 0) {
+        // A file system without extended attributes has none to keep.
+        if (errno != ENOTSUP)
+            unkept.push_back(path + " was replaced without its extended attributes: " + std::strerror(errno));
+        return unkept;
+    }
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1) {
+        char const* const name = names.c_str() + at;
+        auto const ofTarget = [&](char* buffer, std::size_t size) {
+            return ::getxattr(path.c_str(), name, buffer, size);
+        };
+        auto const ofResult = [&](char* buffer, std::size_t size) { return ::fgetxattr(fd, name, buffer, size); };
+        std::string value, held;
+        int error = 0;
+        if (readSized(value, ofTarget) < 0)
+            error = errno;
+        else if (readSized(held, ofResult) >= 0 && held == value)
+            continue;
+        else if (::fsetxattr(fd, name, value.data(), value.size(), 0) != 0)
+            error = errno;
+        // One that went in the meantime is no loss.
+        if (error != 0 && error != ENODATA)
+            unkept.push_back(path + " was replaced without its extended attribute " + name + ": " +
+                             std::strerror(error));
+    }
+    return unkept;
 }
 
 // Signals from outside whose usual action ends the program: a thread of their own waits for them. SIGRTMIN also
@@ -165,9 +217,9 @@ AtomicFile::SignalCleanup::~SignalCleanup() {
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
-std::vector<std::string> AtomicFile::takeLeftovers() {
+std::vector<std::string> AtomicFile::takeWarnings() {
     std::vector<std::string> taken;
-    taken.swap(leftovers);
+    taken.swap(warnings);
     return taken;
 }
 
@@ -269,7 +321,11 @@ void AtomicFile::commit() {
     out.flush();
     int error = 0;
     if (!out) error = buffer.error() != 0 ? buffer.error() : EIO;
-    else if (flush && ::fsync(fd) != 0) error = errno;
+    // Once the text is written: a write clears some attributes (file capabilities). After the permission bits, as
+    // a change of them rewrites the mask of an ACL.
+    std::vector<std::string> const unkept =
+        error == 0 && replacing ? copyAttributes(target, fd) : std::vector<std::string>();
+    if (error == 0 && flush && ::fsync(fd) != 0) error = errno;
     if (error == 0) {
         int const closing = fd;
         fd = -1;
@@ -280,6 +336,7 @@ void AtomicFile::commit() {
         discard();
         fail(error);
     }
+    warnings.insert(warnings.end(), unkept.begin(), unkept.end());
     committed = true;
 }
 

@@ -16,9 +16,9 @@ namespace Tools {
 
 // Output to a file that replaces its target only when it is complete: the text goes to a temporary file in the
 // target's directory, and commit() renames it over the target. Without a successful commit the temporary file is
-// removed and the target stays as it was. An existing target keeps its permission bits; a symbolic link is
-// followed, so the file it points to is replaced, or made when it does not exist yet. Failures throw
-// std::runtime_error with the system's reason (strerror text).
+// removed and the target stays as it was. An existing target keeps its permission bits and its extended attributes
+// (POSIX ACLs among them); a symbolic link is followed, so the file it points to is replaced, or made when it does
+// not exist yet. Failures throw std::runtime_error with the system's reason (strerror text).
 class AtomicFile {
 public:
     // While one lives, a signal whose usual action ends the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, a closed
@@ -84,9 +84,10 @@ public:
         static thread_local Identity current;
     };
 
-    // One sentence for each commit on this thread, since the last call, that put its file in place but could not
-    // remove the old text afterwards, naming the file that holds it.
-    static std::vector<std::string> takeLeftovers();
+    // The sentences of the commits on this thread since the last call that put their files in place but not all
+    // of them: one for an old text that could not be removed afterwards, naming the file that holds it, and one
+    // for each extended attribute that the new file could not take, naming it.
+    static std::vector<std::string> takeWarnings();
 
     explicit AtomicFile(std::string const& target);
     ~AtomicFile();

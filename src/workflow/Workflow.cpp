@@ -204,7 +204,7 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
     } catch (std::exception const& e) {
         reportFailure("Error writing protein file ", outputPath, e.what());
     }
-    for (std::string const& leftover : Tools::AtomicFile::takeLeftovers()) reportLine("Warning: " + leftover);
+    for (std::string const& warning : Tools::AtomicFile::takeWarnings()) reportLine("Warning: " + warning);
 }
 
 } // namespace Workflow

@@ -189,10 +189,12 @@ void PyMOL::writeHeader(std::ostream& out, std::string const& fileName, Protein:
 void PyMOL::writeResidueRegion(std::ostream& out, Protein::Chain const& chain, unsigned long first,
                                unsigned long last) const {
     char const chainId = chain.getChainId();
-    // PyMOL takes its chain ids as UTF-8, which a single byte beyond ASCII is not.
-    if (static_cast<unsigned char>(chainId) >= 0x80)
+    // PyMOL takes its chain ids as UTF-8, which a single byte beyond ASCII is not, and refuses any text with a NUL.
+    auto const chainByte = static_cast<unsigned char>(chainId);
+    if (chainByte == 0 || chainByte >= 0x80)
         throw std::runtime_error("the chain id " + shownCharacter(chainId) +
-                                 " is no ASCII character, so a PyMOL selection cannot name it");
+                                 (chainByte == 0 ? " is the NUL character" : " is no ASCII character") +
+                                 ", so a PyMOL selection cannot name it");
     // The residue field takes numbers and codes as they are, the residue property escaped.
     std::string numbers, tokens;
     // A double quote as code would end the quotes that hold the other codes: a residue with it is the one of its
