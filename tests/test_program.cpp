@@ -175,7 +175,7 @@ TEST_P(ScriptLanding, RefusedAloneAndNothingLost) {
     items.push_back("1");
 
     Outcome const run = runVarn(items);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, c.refused.empty() ? 0 : 3);
     std::string expected;
     for (auto const& [script, reason] : c.refused)
         expected += "Error writing protein file " + dir.file(script) + ": " + reason + "\n";
@@ -241,7 +241,7 @@ TEST(Program, NothingLandsOnAnotherInputOfTheRun) {
     dir.write("in/b.pdb", other);
     std::filesystem::create_symlink("b.pdb", dir.file("in/a.py"));
     Outcome const inPlace = runVarn({"--write-pymol", "-e", maps, dir.file("in/"), "1"});
-    EXPECT_EQ(inPlace.status, 0);
+    EXPECT_EQ(inPlace.status, 3);
     EXPECT_EQ(inPlace.err, "Error writing protein file " + dir.file("in/a.py") +
                                ": The script would replace another input file\n");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("in/a.py")));
@@ -255,7 +255,7 @@ TEST(Program, NothingLandsOnAnotherInputOfTheRun) {
     dir.mkdir("out");
     std::filesystem::create_symlink("../in/b.pdb", dir.file("out/a.pdb"));
     Outcome const apart = runVarn({"-e", maps, dir.file("in/"), dir.file("out/"), "1"});
-    EXPECT_EQ(apart.status, 0);
+    EXPECT_EQ(apart.status, 3);
     EXPECT_EQ(apart.err, "Error writing protein file " + dir.file("out/a.pdb") +
                              ": The output would replace another input file\n");
     EXPECT_TRUE(readFile(dir.file("in/b.pdb")) == other) << "in/b.pdb was replaced";
@@ -269,7 +269,7 @@ TEST(Program, EachScriptFailsAlone) {
     std::filesystem::create_directory(dir.file("out.cmd"));
     Outcome const run = runVarn({"--write-chimera", "--write-pymol", "-e", VARN_SOURCE_DIR "/data/maps/varn/", input,
                                  dir.file("out.pdb"), "1"});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "Error writing protein file " + dir.file("out.cmd") + ": " + std::strerror(EISDIR) + "\n");
     EXPECT_NE(readFile(dir.file("out.pdb")).find("HELIX    1"), std::string::npos);
     EXPECT_TRUE(isScript(dir.file("out.py")));
@@ -282,7 +282,7 @@ TEST(Program, UnwritableScriptIsReportedAndTheOutputStays) {
     std::filesystem::create_directory(dir.file("out.py"));
     Outcome const run =
         runVarn({"--write-pymol", "-e", VARN_SOURCE_DIR "/data/maps/varn/", input, dir.file("out.pdb"), "1"});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "Error writing protein file " + dir.file("out.py") + ": " + std::strerror(EISDIR) + "\n");
     EXPECT_NE(readFile(dir.file("out.pdb")).find("HELIX    1"), std::string::npos);
 }
