@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -229,38 +231,91 @@ TEST(Program, OutputToThePipeOfTheStandardOutput) {
     EXPECT_NE(out.find("\nATOM    688  NE2 GLN A 132"), std::string::npos) << "the last atom is missing";
 }
 
+namespace {
+
+// The thread count of a directory run.
+class EveryOrder : public testing::TestWithParam<char const*> {};
+
+std::vector<std::string> sortedLines(std::string const& text) {
+    std::vector<std::string> lines = splitLines(text);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
 // In a directory run no file written for one structure lands on the input of another, through a link: a script in
 // place, or an output in a directory of its own. That file alone is refused; the other structure is read and
-// written as usual.
-TEST(Program, NothingLandsOnAnotherInputOfTheRun) {
+// written as usual. On one thread b.pdb is done first: its script is judged before z.pdb is replaced, and z's
+// scripts after b.pdb was replaced by its result, which is an input still.
+TEST_P(EveryOrder, NothingLandsOnAnotherInputOfTheRun) {
     TempDir const dir;
     std::string const maps = VARN_SOURCE_DIR "/data/maps/varn/";
     std::string const other = readFile(VARN_TEST_DATA "/1orc.pdb");
-    dir.mkdir("in");
-    dir.write("in/a.pdb", readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
+    std::string const in = dir.mkdir("in");
     dir.write("in/b.pdb", other);
-    std::filesystem::create_symlink("b.pdb", dir.file("in/a.py"));
-    Outcome const inPlace = runVarn({"--write-pymol", "-e", maps, dir.file("in/"), "1"});
+    dir.write("in/z.pdb", readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
+    std::map<std::string, std::string> const links = {{"b.py", "z.pdb"}, {"z.py", "b.pdb"}, {"z.cmd", "b.pdb"}};
+    for (auto const& [script, input] : links) std::filesystem::create_symlink(input, in + script);
+    Outcome const inPlace = runVarn({"--write-pymol", "--write-chimera", "-e", maps, in, GetParam()});
     EXPECT_EQ(inPlace.status, 3);
-    EXPECT_EQ(inPlace.err, "Error writing protein file " + dir.file("in/a.py") +
-                               ": The script would replace another input file\n");
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("in/a.py")));
-    std::string const result = readFile(dir.file("in/b.pdb"));
+    std::vector<std::string> refused;
+    for (auto const& [script, input] : links)
+        refused.push_back("Error writing protein file " + in + script + ": The script would replace another input file");
+    EXPECT_EQ(sortedLines(inPlace.err), refused);
+    for (auto const& [script, input] : links) EXPECT_TRUE(std::filesystem::is_symlink(in + script)) << script;
+    std::string const result = readFile(in + "b.pdb");
     EXPECT_NE(result.find("HELIX    1"), std::string::npos);
     EXPECT_NE(result.find(other.substr(other.find("ATOM  "), 80)), std::string::npos) << "b.pdb is not b's result";
-    EXPECT_TRUE(isScript(dir.file("in/b.py")));
+    EXPECT_NE(readFile(in + "z.pdb").find("HELIX    1"), std::string::npos) << "z.pdb is not a result";
+    EXPECT_TRUE(isScript(in + "b.cmd"));
 
     dir.write("in/b.pdb", other);
-    std::filesystem::remove(dir.file("in/a.py"));
+    for (auto const& [script, input] : links) std::filesystem::remove(in + script);
     dir.mkdir("out");
-    std::filesystem::create_symlink("../in/b.pdb", dir.file("out/a.pdb"));
-    Outcome const apart = runVarn({"-e", maps, dir.file("in/"), dir.file("out/"), "1"});
+    std::filesystem::create_symlink("../in/b.pdb", dir.file("out/z.pdb"));
+    Outcome const apart = runVarn({"-e", maps, in, dir.file("out/"), GetParam()});
     EXPECT_EQ(apart.status, 3);
-    EXPECT_EQ(apart.err, "Error writing protein file " + dir.file("out/a.pdb") +
+    EXPECT_EQ(apart.err, "Error writing protein file " + dir.file("out/z.pdb") +
                              ": The output would replace another input file\n");
     EXPECT_TRUE(readFile(dir.file("in/b.pdb")) == other) << "in/b.pdb was replaced";
     EXPECT_NE(readFile(dir.file("out/b.pdb")).find("HELIX    1"), std::string::npos);
 }
+
+// The report of alternating runs is appended to no input of the run, through a link, whether that input is done
+// before or after the structures that report (a.pdb and c.pdb around b.pdb): it is not written, with one warning
+// for the run, which is no failure.
+TEST_P(EveryOrder, ReportLandsOnNoInput) {
+    TempDir const dir;
+    std::string const maps = VARN_SOURCE_DIR "/data/maps/varn/";
+    std::string const reporting = readFile(VARN_TEST_DATA "/alpha_sheets_5ldh.pdb");
+    std::string const other = readFile(VARN_TEST_DATA "/1a1h_A01.pdb");
+    std::string const in = dir.mkdir("in");
+    dir.write("in/a.pdb", reporting);
+    dir.write("in/b.pdb", other);
+    dir.write("in/c.pdb", reporting);
+    std::filesystem::create_symlink("b.pdb", in + "alpha-sheets.txt");
+    Outcome const run = runVarn({"-e", maps, in, GetParam()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Warning: the report " + in +
+                           "alpha-sheets.txt was not written: The report would be appended to an input file\n");
+    std::string const result = readFile(in + "b.pdb");
+    EXPECT_EQ(result.find("Protein:"), std::string::npos) << "the report landed on b.pdb";
+    EXPECT_NE(result.find(other.substr(other.find("ATOM  "), 80)), std::string::npos) << "b.pdb is not b's result";
+    EXPECT_TRUE(std::filesystem::is_symlink(in + "alpha-sheets.txt"));
+
+    // A single file named like the report, whose output goes beside it.
+    std::string const input = dir.write("alpha-sheets.txt", reporting);
+    Outcome const single = runVarn({"-e", maps, input, dir.file("out.pdb"), GetParam()});
+    EXPECT_EQ(single.status, 0);
+    EXPECT_EQ(single.err, "Warning: the report " + input +
+                              " was not written: The report would be appended to an input file\n");
+    EXPECT_EQ(readFile(input), reporting);
+    EXPECT_NE(readFile(dir.file("out.pdb")).find("TURN  "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, EveryOrder, testing::Values("1", "4"),
+                         [](auto const& info) { return std::string("Threads") + info.param; });
 
 // Each script is written or fails on its own: one that cannot be written leaves the other to be written.
 TEST(Program, EachScriptFailsAlone) {

@@ -48,11 +48,13 @@ public:
         Irreplaceable(Irreplaceable const&) = delete;
         Irreplaceable& operator=(Irreplaceable const&) = delete;
 
-        // Whether the path names the file marked on this thread (under any name).
+        // Whether the path names the file marked on this thread (under any name, also once it was replaced).
         static bool isMarked(std::string const& path);
 
         // Marks every input of a run, on all threads, while it lives: no file written for one input may land on
-        // another. Made before the threads start and only read while they run.
+        // another. An input is known by the file it was at the start (device and inode, which a hard link shares)
+        // and by its canonical name, which stays when the file is replaced by its result. Made before the threads
+        // start and only read while they run.
         class Run {
         public:
             explicit Run(std::vector<std::string> const& paths);
@@ -60,11 +62,16 @@ public:
             Run(Run const&) = delete;
             Run& operator=(Run const&) = delete;
 
+            // Whether the path names an input of the run.
+            static bool isInput(std::string const& path);
             // Whether the path names an input of the run other than the file marked on this thread.
             static bool isOtherInput(std::string const& path);
 
         private:
+            bool holds(std::string const& path) const;
+
             std::set<std::pair<dev_t, ino_t>> inputs;
+            std::set<std::string> names;
             Run const* previous;
             static Run const* current;
         };
@@ -74,6 +81,7 @@ public:
             bool marked = false;
             dev_t device = 0;
             ino_t inode = 0;
+            std::string name;
 
             bool is(struct stat const& status) const {
                 return marked && device == status.st_dev && inode == status.st_ino;

@@ -110,6 +110,8 @@ bool Workflow::run(Scheme::Scheme const& scheme, std::string const& inputPath, s
         if (Tools::File::isDirectory(outputPath)) outputFilePath += inputPath.substr(inputPath.rfind('/') + 1);
         std::cout << "Classifying (1)" << std::endl;
         showProgressBar(0.0f);
+        // The run's one input, on which no script or report may land either.
+        Tools::AtomicFile::Irreplaceable::Run const inputs({inputPath});
         done = runFile(*parser, *classifier, *writer, inputPath, outputFilePath);
         showProgressBar(1.0f);
         std::cout << std::endl;

@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <iomanip>
+#include <iostream>
 #include <sstream>
 
 #include "criteria/HBondCriterion.h"
 #include "schemes/varn/classifier/turn/Categories.h"
 #include "schemes/varn/classifier/turn/Classes.h"
+#include "tools/AtomicFile.h"
 
 namespace Schemes::VARN::Classifier::Turn {
 
@@ -37,6 +39,15 @@ void reportRun(std::ostringstream& report, Protein::Chain const& chain, std::siz
     report << "Protein: " << chain.getProteinId() << '\n' << "Turns: " << count << '\n';
     for (std::size_t i = first; i < first + count; ++i) report << *chain.getTurns()[i] << '\n';
     report << '\n';
+}
+
+// Appends the text to the report, but never to an input of the run, whose text would change. Returns why the report
+// was not written; a file that cannot be opened is skipped without a word.
+std::string appendReport(std::string const& path, std::string const& text) {
+    if (Tools::AtomicFile::Irreplaceable::Run::isInput(path)) return "The report would be appended to an input file";
+    std::ofstream file(path, std::ios::app);
+    if (file) file << text;
+    return "";
 }
 
 } // namespace
@@ -70,12 +81,19 @@ void Classifier::addTurnsToChain(Protein::Chain& chain,
     }
     if (!reported) return;
 
-    // A report that cannot be written never fails the structure.
+    // A report that cannot be written never fails the structure; one that is refused is told once.
     std::string const text = report.str();
+    std::string refusal;
+    bool tell = false;
 #pragma omp critical(reportAlphaSheet)
     {
-        std::ofstream file(reportPath, std::ios::app);
-        if (file) file << text;
+        refusal = appendReport(reportPath, text);
+        tell = !refusal.empty() && !reportRefused;
+        reportRefused = reportRefused || !refusal.empty();
+    }
+    if (tell) {
+#pragma omp critical(writeMessage)
+        std::cerr << "Warning: the report " + reportPath + " was not written: " + refusal << std::endl;
     }
 }
 
