@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Lines.h"
@@ -316,6 +323,111 @@ TEST_P(EveryOrder, ReportLandsOnNoInput) {
 
 INSTANTIATE_TEST_SUITE_P(Program, EveryOrder, testing::Values("1", "4"),
                          [](auto const& info) { return std::string("Threads") + info.param; });
+
+namespace {
+
+// Holds the reading end of a named pipe open and drains it, so that a program that opens the pipe to write goes on
+// instead of waiting for a reader; what it writes is kept.
+class PipeDrain {
+public:
+    explicit PipeDrain(std::string const& path) : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK)) {
+        reader = std::thread([this] {
+            while (!stopped) {
+                if (!drain()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~PipeDrain() { stop(); }
+    PipeDrain(PipeDrain const&) = delete;
+    PipeDrain& operator=(PipeDrain const&) = delete;
+
+    bool isOpen() const { return fd >= 0; }
+    // What was written to the pipe.
+    std::string stop() {
+        if (reader.joinable()) {
+            stopped = true;
+            reader.join();
+            drain();
+        }
+        return received;
+    }
+
+private:
+    bool drain() {
+        char buffer[4096];
+        ssize_t const read = ::read(fd, buffer, sizeof buffer);
+        if (read > 0) received.append(buffer, static_cast<std::size_t>(read));
+        return read > 0;
+    }
+
+    int const fd;
+    std::atomic<bool> stopped{false};
+    std::string received;
+    std::thread reader;
+};
+
+struct PipeCase {
+    char const* name;
+    bool travo;
+    std::vector<std::string> flags;
+    // The named pipe in the output directory, in place of one of a's files.
+    std::string pipe;
+    int status;
+    // Standard error, "{out}" standing for the output directory.
+    std::string message;
+    std::set<std::string> written;
+};
+
+void PrintTo(PipeCase const& c, std::ostream* out) { *out << c.name; }
+
+class PipeTarget : public testing::TestWithParam<PipeCase> {};
+
+} // namespace
+
+// In a directory run no output is a file that the user named: one whose target is a named pipe (or any other file
+// that is not a regular file) is refused, without opening it, and the run goes on with the others. A report that
+// would go into a pipe is not written either, with a warning.
+TEST_P(PipeTarget, IsRefusedAndNeverWaitedFor) {
+    PipeCase const& c = GetParam();
+    TempDir const dir;
+    std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
+    for (auto name : {"a.pdb", "b.pdb"}) dir.write("in/" + std::string(name), readFile(VARN_TEST_DATA "/alpha_sheets_5ldh.pdb"));
+    ASSERT_EQ(::mkfifo((out + c.pipe).c_str(), 0644), 0);
+    PipeDrain drain(out + c.pipe);
+    ASSERT_TRUE(drain.isOpen());
+    std::vector<std::string> items = c.flags;
+    items.insert(items.end(), {"-e", VARN_SOURCE_DIR "/data/maps/" + std::string(c.travo ? "travo/" : "varn/"), in,
+                               out, "2"});
+    Outcome const run = c.travo ? runTravo(items) : runVarn(items);
+    EXPECT_EQ(drain.stop(), "") << "written into the pipe";
+    EXPECT_EQ(run.status, c.status);
+    std::string message = c.message;
+    message.replace(message.find("{out}"), 5, out);
+    EXPECT_EQ(run.err, message);
+    std::set<std::string> written;
+    for (auto const& entry : std::filesystem::directory_iterator(out))
+        if (entry.path().filename() != c.pipe) written.insert(entry.path().filename());
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(std::filesystem::status(out + c.pipe).type(), std::filesystem::file_type::fifo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, PipeTarget,
+    testing::Values(
+        PipeCase{"Structure", false, {"--write-pymol"}, "a.pdb", 3,
+                 "Error writing protein file {out}a.pdb: Not a regular file\n",
+                 {"alpha-sheets.txt", "b.pdb", "b.py"}},
+        PipeCase{"PyMOLScript", false, {"--write-pymol", "--write-chimera"}, "a.py", 3,
+                 "Error writing protein file {out}a.py: Not a regular file\n",
+                 {"alpha-sheets.txt", "a.pdb", "a.cmd", "b.pdb", "b.py", "b.cmd"}},
+        PipeCase{"ChimeraScript", false, {"--write-chimera"}, "a.cmd", 3,
+                 "Error writing protein file {out}a.cmd: Not a regular file\n", {"alpha-sheets.txt", "a.pdb", "b.pdb",
+                 "b.cmd"}},
+        PipeCase{"Report", false, {}, "alpha-sheets.txt", 0,
+                 "Warning: the report {out}alpha-sheets.txt was not written: Not a regular file\n", {"a.pdb", "b.pdb"}},
+        PipeCase{"TravoStructure", true, {}, "a.pdb", 3, "Error writing protein file {out}a.pdb: Not a regular file\n",
+                 {"b.pdb"}}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 // Each script is written or fails on its own: one that cannot be written leaves the other to be written.
 TEST(Program, EachScriptFailsAlone) {

@@ -199,6 +199,12 @@ bool AtomicFile::Buffer::drain() {
     return true;
 }
 
+bool AtomicFile::RegularTargetsOnly::active = false;
+
+AtomicFile::RegularTargetsOnly::RegularTargetsOnly() : previous(active) { active = true; }
+
+AtomicFile::RegularTargetsOnly::~RegularTargetsOnly() { active = previous; }
+
 thread_local AtomicFile::Irreplaceable::Identity AtomicFile::Irreplaceable::current;
 
 AtomicFile::Irreplaceable::Irreplaceable(std::string const& path) : previous(current) {
@@ -245,6 +251,8 @@ AtomicFile::AtomicFile(std::string const& path) : target(File::finalPath(path)),
     struct stat status;
     bool const exists = ::stat(target.c_str(), &status) == 0;
     if (exists && S_ISDIR(status.st_mode)) fail(EISDIR);
+    if (exists && !S_ISREG(status.st_mode) && RegularTargetsOnly::active)
+        throw std::runtime_error("Not a regular file");
     // Replacing a file is no way around its write protection.
     if (exists && ::access(target.c_str(), W_OK) != 0) fail(errno);
     if (exists && !S_ISREG(status.st_mode)) {

@@ -140,6 +140,8 @@ bool Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier con
     std::vector<std::string> inputs;
     for (std::string const& name : files) inputs.push_back(inputDirectory + name);
     Tools::AtomicFile::Irreplaceable::Run const run(inputs);
+    // No output of a directory run was named by the user: a named pipe among them is refused, never waited for.
+    Tools::AtomicFile::RegularTargetsOnly const regularTargets;
     // A thread without a file to work on would only cost its start.
     std::size_t const threads = std::min<std::size_t>(omp_get_max_threads(), std::max<std::size_t>(total, 1));
     bool allDone = true;
