@@ -429,6 +429,64 @@ INSTANTIATE_TEST_SUITE_P(
                  {"b.pdb"}}),
     [](auto const& info) { return std::string(info.param.name); });
 
+namespace {
+
+struct RecordsOnlyCase {
+    char const* name;
+    bool travo;
+    // Items after the maps: "{s}" stands for the structure in/s.pdb, "{in}" for its directory, "{link}" for a link
+    // to it beside that directory.
+    std::vector<std::string> items;
+    // The output named in the message.
+    std::string refused;
+};
+
+void PrintTo(RecordsOnlyCase const& c, std::ostream* out) { *out << c.name; }
+
+class RecordsOnlyInPlace : public testing::TestWithParam<RecordsOnlyCase> {};
+
+} // namespace
+
+// The records alone never take the place of the structure they were read from, whatever names the output: nothing
+// is written for it, and it counts as failed. To another file they are written as usual (Golden, TravoProgram).
+TEST_P(RecordsOnlyInPlace, WritesNothing) {
+    RecordsOnlyCase const& c = GetParam();
+    TempDir const dir;
+    std::string const structure = readFile(VARN_TEST_DATA "/1a1h_A01.pdb");
+    std::string const in = dir.mkdir("in");
+    std::string const input = dir.write("in/s.pdb", structure);
+    std::filesystem::create_symlink("in/s.pdb", dir.file("link.pdb"));
+    std::set<std::string> const entries = dir.entries();
+    std::vector<std::string> items = {"--write-sse-only", "-e",
+                                      VARN_SOURCE_DIR "/data/maps/" + std::string(c.travo ? "travo/" : "varn/")};
+    for (std::string item : c.items) {
+        if (item == "{s}") item = input;
+        else if (item == "{in}") item = in;
+        else if (item == "{link}") item = dir.file("link.pdb");
+        items.push_back(item);
+    }
+    items.push_back("1");
+    Outcome const run = c.travo ? runTravo(items) : runVarn(items);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "Error writing protein file " + dir.file(c.refused) +
+                           ": With --write-sse-only the records alone would replace the input file: give an output "
+                           "path\n");
+    EXPECT_TRUE(readFile(input) == structure) << "the input changed";
+    EXPECT_EQ(dir.entries(), entries);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(in), {}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, RecordsOnlyInPlace,
+    testing::Values(RecordsOnlyCase{"OnePath", false, {"{s}"}, "in/s.pdb"},
+                    RecordsOnlyCase{"OnePathWithScripts", false, {"--write-pymol", "--write-chimera", "{s}"}, "in/s.pdb"},
+                    RecordsOnlyCase{"OutputLinkedToTheInput", false, {"{s}", "{link}"}, "link.pdb"},
+                    RecordsOnlyCase{"InputThroughALink", false, {"{link}"}, "link.pdb"},
+                    RecordsOnlyCase{"DirectoryInPlace", false, {"{in}"}, "in/s.pdb"},
+                    RecordsOnlyCase{"TravoOnePath", true, {"{s}"}, "in/s.pdb"},
+                    RecordsOnlyCase{"TravoDirectoryInPlace", true, {"{in}"}, "in/s.pdb"}),
+    [](auto const& info) { return std::string(info.param.name); });
+
 // Each script is written or fails on its own: one that cannot be written leaves the other to be written.
 TEST(Program, EachScriptFailsAlone) {
     TempDir const dir;
