@@ -180,15 +180,15 @@ bool Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier con
 bool Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& classifier,
                        Scheme::Writer const& writer, std::string const& inputPath,
                        std::string const& outputPath) const {
-    int const input = ::open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (input < 0) {
+    int const readable = ::open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (readable < 0) {
         // Only a file that is not there is not found; any other reason, such as a permission, is named.
         int const error = errno;
         if (error == ENOENT) std::cerr << "Input file not found at " + inputPath + "\n" << std::flush;
         else reportFailure("Error reading protein file ", inputPath, std::strerror(error));
         return false;
     }
-    ::close(input);
+    ::close(readable);
 
     std::unique_ptr<Protein::Protein> protein;
     try {
