@@ -17,9 +17,8 @@ namespace Tools {
 // Output to a file that replaces its target only when it is complete: the text goes to a temporary file in the
 // target's directory, and commit() renames it over the target. Without a successful commit the temporary file is
 // removed and the target stays as it was. An existing target keeps its permission bits; a symbolic link is
-// followed, so the file it points to is replaced, or made when it does not exist yet. A target that is neither a
-// regular file nor a directory (a device, a pipe) is written directly, unless RegularTargetsOnly forbids it.
-// Failures throw std::runtime_error with the system's reason (strerror text).
+// followed, so the file it points to is replaced, or made when it does not exist yet. Failures throw
+// std::runtime_error with the system's reason (strerror text).
 class AtomicFile {
 public:
     // While one lives, a signal whose usual action ends the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, a closed
@@ -38,10 +37,10 @@ public:
         sigset_t previous;
     };
 
-    // While one lives, every AtomicFile refuses a target that exists and is not a regular file with "Not a regular
-    // file" rather than write to it directly: for a target that the user did not name, as in a directory run, a
-    // named pipe would hold the run until a reader comes. Made before the threads start and only read while they
-    // run.
+    // A target that exists and is neither a regular file nor a directory (a device, a pipe) is written directly.
+    // While one of these lives, every AtomicFile refuses such a target with "Not a regular file" instead: for a
+    // target that the user did not name, as in a directory run, a named pipe would hold the run until a reader
+    // comes. Made before the threads start and only read while they run.
     class RegularTargetsOnly {
     public:
         RegularTargetsOnly();
