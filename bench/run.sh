@@ -59,8 +59,12 @@ cat "$RESULTS/env.tsv"
 
 # One untimed run of each tool: varn's failures, the files mkdssp rejects.
 echo "== checking runs"
-eval "$VARN_CMD" in varn "$JOBS" >"$RESULTS/varn.stdout" 2>"$RESULTS/varn.stderr" || {
-  echo "varn failed:"; tail "$RESULTS/varn.stderr"; exit 1; }
+# Status 3: some files failed, which are counted below.
+status=0
+eval "$VARN_CMD" in varn "$JOBS" >"$RESULTS/varn.stdout" 2>"$RESULTS/varn.stderr" || status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 3 ]; then
+  echo "varn failed:"; tail "$RESULTS/varn.stderr"; exit 1
+fi
 for f in in/*.pdb; do printf '%s\0%s\0' "$f" "dssp/$(basename "$f" .pdb).dssp"; done >dssp.args
 for f in in/*.pdb; do printf '%s\0%s\0' "$f" "gemmi/$(basename "$f")"; done >gemmi.args
 # xargs gives up after a command killed by a signal, and mkdssp aborts on some files: one shell per file
@@ -102,7 +106,7 @@ echo "== the floor and the fastest kernel: plain copy, mdtraj's DSSP, first runs
 # One session, so that the ratios are measured side by side: a copy of the input directory into a fresh one;
 # varn into a fresh directory (a first run) and into the directory of the checking run's outputs (a re-run,
 # every output replacing an earlier one).
-hf --warmup 1 --runs "$RUNS" --export-json "$RESULTS/floor.json" \
+hf --ignore-failure --warmup 1 --runs "$RUNS" --export-json "$RESULTS/floor.json" \
   --prepare "rm -rf copy" -n copy "cp -r in copy" \
   --prepare "rm -rf fresh && mkdir fresh" -n varn-1 "$VARN_CMD in fresh 1" \
   --prepare "rm -rf fresh && mkdir fresh" -n "varn-$JOBS" "$VARN_CMD in fresh $JOBS" \
@@ -172,7 +176,7 @@ hf --runs 2 --export-json "$RESULTS/chain-mkdssp.json" -L k "$sizes" \
 
 echo "== threads"
 threads=$(python3 -c "print(','.join(str(t) for t in (1, 2, 4, 8, 16, 32) if t <= $JOBS))")
-hf --warmup 1 --runs "$RUNS" --export-json "$RESULTS/threads.json" -L t "$threads" -n "varn {t}" "$VARN_CMD in varn {t}"
+hf --ignore-failure --warmup 1 --runs "$RUNS" --export-json "$RESULTS/threads.json" -L t "$threads" -n "varn {t}" "$VARN_CMD in varn {t}"
 
 echo "load after	$(uptime)" >>"$RESULTS/env.tsv"
 

@@ -24,7 +24,8 @@ for program in varn travo; do
         status=0
         "$build_dir/$program" -e "$source_dir/data/maps/$program/" "$work/in/" "$out/" "$threads" \
             >"$out.stdout" 2>"$out.stderr" || status=$?
-        if [ "$status" -ne 0 ] || grep -q ThreadSanitizer "$out.stderr"; then
+        # Some test structures cannot be read on purpose: those files fail, and the run with them (status 3).
+        if { [ "$status" -ne 0 ] && [ "$status" -ne 3 ]; } || grep -q ThreadSanitizer "$out.stderr"; then
             echo "$program on $threads threads: exit status $status"
             cat "$out.stderr"
             exit 1

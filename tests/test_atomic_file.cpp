@@ -300,6 +300,37 @@ TEST(AtomicFile, OnlyAnIrreplaceableFileIsFlushedToDisk) {
     EXPECT_FALSE(flushes(dir.file("missing.pdb")));
 }
 
+// The inputs of a run are known under every name, by link, by another path or by a hard link, also once one of them
+// has been replaced by a new file (its result); the file marked on this thread is no other input.
+TEST(AtomicFile, RunKnowsItsInputsAfterTheyAreReplaced) {
+    using Run = Tools::AtomicFile::Irreplaceable::Run;
+    TempDirectory dir;
+    std::string const b = dir.file("b.pdb"), z = dir.file("z.pdb");
+    writeFile(b, "b\n");
+    writeFile(z, "z\n");
+    std::filesystem::create_symlink("b.pdb", dir.file("link.py"));
+    std::filesystem::create_hard_link(b, dir.file("hard.pdb"));
+    std::filesystem::create_directory(dir.file("sub"));
+    Run const run({b, z});
+    Tools::AtomicFile::Irreplaceable const mark(z);
+    for (bool const replaced : {false, true}) {
+        if (replaced) {
+            for (std::string const& input : {b, z}) {
+                Tools::AtomicFile result(input);
+                result.stream() << "result\n";
+                result.commit();
+            }
+        }
+        for (std::string const& name : {b, dir.file("link.py"), dir.file("sub/../b.pdb")}) {
+            EXPECT_TRUE(Run::isOtherInput(name)) << name << (replaced ? " replaced" : "");
+        }
+        EXPECT_TRUE(Tools::AtomicFile::Irreplaceable::isMarked(z)) << replaced;
+        EXPECT_FALSE(Run::isOtherInput(z)) << replaced;
+    }
+    // The hard link keeps the old text of b.pdb, which is still the run's input.
+    EXPECT_TRUE(Run::isOtherInput(dir.file("hard.pdb")));
+}
+
 // A full device: the failing write's reason reaches the caller.
 TEST(AtomicFile, FullDeviceIsAnError) {
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";

@@ -177,7 +177,8 @@ TEST_P(BadInputTest, ReportedOrProcessedAndNeverPartial) {
     if (input.setup == Setup::InPlace) items.erase(items.end() - 2);
     Outcome const run = runVarn(items, permissions);
     ::chmod(out.c_str(), 0755);
-    EXPECT_EQ(run.status, 0) << run.err;
+    // An error fails the run, a warning does not.
+    EXPECT_EQ(run.status, input.message.rfind("Error", 0) == 0 ? 3 : 0) << run.err;
 
     std::set<std::string> written = entries(out);
     written.erase("alpha-sheets.txt");
@@ -239,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"FileThatIsADirectory", nullptr, Setup::Directory,
                  "Error reading protein file {in}: Is a directory\n", std::nullopt},
         BadInput{"FileWithoutReadPermission", [] { return helices(8); }, Setup::Unreadable,
-                 "Input file not found at {in}\n", std::nullopt},
+                 "Error reading protein file {in}: Permission denied\n", std::nullopt},
         BadInput{"UnwritableOutputDirectory", [] { return helices(8); }, Setup::UnwritableOutput,
                  "Error writing protein file {out}: Permission denied\n", std::nullopt}),
     [](testing::TestParamInfo<BadInput> const& info) { return info.param.name; });
@@ -250,7 +251,7 @@ TEST(BadInput, EndlessLineFailsItsFileInBoundedMemory) {
     std::string const out = dir.mkdir("out");
     Outcome const run = runInBoundedMemory(
         VARN_BINARY, {"-e", VARN_SOURCE_DIR "/data/maps/varn/", "/dev/zero", out + "zero.pdb", "1"});
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, 3) << run.err;
     EXPECT_EQ(run.err, "Error reading protein file /dev/zero: " + tooLong(1));
     EXPECT_TRUE(std::filesystem::is_empty(out));
 }

@@ -124,7 +124,7 @@ TEST_F(InPlaceRun, KilledWhileWritingLeavesTheInputIntact) {
 TEST_F(InPlaceRun, FullDiskLeavesTheInputIntactAndNoTemporaryFile) {
     int const status = wait(start(original.size() / 2));
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 3);
     EXPECT_EQ(readFile(standardError()), "Error writing protein file " + input + ": File too large\n");
     EXPECT_TRUE(readFile(input) == original) << "the input changed";
     EXPECT_EQ(leftovers(), std::set<std::string>{});
@@ -136,7 +136,7 @@ TEST_F(InPlaceRun, UnwritableDirectoryLeavesTheInputIntactAndNoTemporaryFile) {
     int const status = wait(start(RLIM_INFINITY, true));
     ::chmod(dir.path.c_str(), 0755);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 3);
     EXPECT_EQ(readFile(standardError()), "Error writing protein file " + input + ": Permission denied\n");
     EXPECT_TRUE(readFile(input) == original) << "the input changed";
     EXPECT_EQ(leftovers(), std::set<std::string>{});

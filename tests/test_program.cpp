@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Lines.h"
@@ -175,7 +184,7 @@ TEST_P(ScriptLanding, RefusedAloneAndNothingLost) {
     items.push_back("1");
 
     Outcome const run = runVarn(items);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, c.refused.empty() ? 0 : 3);
     std::string expected;
     for (auto const& [script, reason] : c.refused)
         expected += "Error writing protein file " + dir.file(script) + ": " + reason + "\n";
@@ -229,38 +238,254 @@ TEST(Program, OutputToThePipeOfTheStandardOutput) {
     EXPECT_NE(out.find("\nATOM    688  NE2 GLN A 132"), std::string::npos) << "the last atom is missing";
 }
 
+namespace {
+
+// The thread count of a directory run.
+class EveryOrder : public testing::TestWithParam<char const*> {};
+
+std::vector<std::string> sortedLines(std::string const& text) {
+    std::vector<std::string> lines = splitLines(text);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
 // In a directory run no file written for one structure lands on the input of another, through a link: a script in
 // place, or an output in a directory of its own. That file alone is refused; the other structure is read and
-// written as usual.
-TEST(Program, NothingLandsOnAnotherInputOfTheRun) {
+// written as usual. On one thread b.pdb is done first: its script is judged before z.pdb is replaced, and z's
+// scripts after b.pdb was replaced by its result, which is an input still.
+TEST_P(EveryOrder, NothingLandsOnAnotherInputOfTheRun) {
     TempDir const dir;
     std::string const maps = VARN_SOURCE_DIR "/data/maps/varn/";
     std::string const other = readFile(VARN_TEST_DATA "/1orc.pdb");
-    dir.mkdir("in");
-    dir.write("in/a.pdb", readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
+    std::string const in = dir.mkdir("in");
     dir.write("in/b.pdb", other);
-    std::filesystem::create_symlink("b.pdb", dir.file("in/a.py"));
-    Outcome const inPlace = runVarn({"--write-pymol", "-e", maps, dir.file("in/"), "1"});
-    EXPECT_EQ(inPlace.status, 0);
-    EXPECT_EQ(inPlace.err, "Error writing protein file " + dir.file("in/a.py") +
-                               ": The script would replace another input file\n");
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("in/a.py")));
-    std::string const result = readFile(dir.file("in/b.pdb"));
+    dir.write("in/z.pdb", readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
+    std::map<std::string, std::string> const links = {{"b.py", "z.pdb"}, {"z.py", "b.pdb"}, {"z.cmd", "b.pdb"}};
+    for (auto const& [script, input] : links) std::filesystem::create_symlink(input, in + script);
+    Outcome const inPlace = runVarn({"--write-pymol", "--write-chimera", "-e", maps, in, GetParam()});
+    EXPECT_EQ(inPlace.status, 3);
+    std::vector<std::string> refused;
+    for (auto const& [script, input] : links)
+        refused.push_back("Error writing protein file " + in + script + ": The script would replace another input file");
+    EXPECT_EQ(sortedLines(inPlace.err), refused);
+    for (auto const& [script, input] : links) EXPECT_TRUE(std::filesystem::is_symlink(in + script)) << script;
+    std::string const result = readFile(in + "b.pdb");
     EXPECT_NE(result.find("HELIX    1"), std::string::npos);
     EXPECT_NE(result.find(other.substr(other.find("ATOM  "), 80)), std::string::npos) << "b.pdb is not b's result";
-    EXPECT_TRUE(isScript(dir.file("in/b.py")));
+    EXPECT_NE(readFile(in + "z.pdb").find("HELIX    1"), std::string::npos) << "z.pdb is not a result";
+    EXPECT_TRUE(isScript(in + "b.cmd"));
 
     dir.write("in/b.pdb", other);
-    std::filesystem::remove(dir.file("in/a.py"));
+    for (auto const& [script, input] : links) std::filesystem::remove(in + script);
     dir.mkdir("out");
-    std::filesystem::create_symlink("../in/b.pdb", dir.file("out/a.pdb"));
-    Outcome const apart = runVarn({"-e", maps, dir.file("in/"), dir.file("out/"), "1"});
-    EXPECT_EQ(apart.status, 0);
-    EXPECT_EQ(apart.err, "Error writing protein file " + dir.file("out/a.pdb") +
+    std::filesystem::create_symlink("../in/b.pdb", dir.file("out/z.pdb"));
+    Outcome const apart = runVarn({"-e", maps, in, dir.file("out/"), GetParam()});
+    EXPECT_EQ(apart.status, 3);
+    EXPECT_EQ(apart.err, "Error writing protein file " + dir.file("out/z.pdb") +
                              ": The output would replace another input file\n");
     EXPECT_TRUE(readFile(dir.file("in/b.pdb")) == other) << "in/b.pdb was replaced";
     EXPECT_NE(readFile(dir.file("out/b.pdb")).find("HELIX    1"), std::string::npos);
 }
+
+// The report of alternating runs is appended to no input of the run, through a link, whether that input is done
+// before or after the structures that report (a.pdb and c.pdb around b.pdb): it is not written, with one warning
+// for the run, which is no failure.
+TEST_P(EveryOrder, ReportLandsOnNoInput) {
+    TempDir const dir;
+    std::string const maps = VARN_SOURCE_DIR "/data/maps/varn/";
+    std::string const reporting = readFile(VARN_TEST_DATA "/alpha_sheets_5ldh.pdb");
+    std::string const other = readFile(VARN_TEST_DATA "/1a1h_A01.pdb");
+    std::string const in = dir.mkdir("in");
+    dir.write("in/a.pdb", reporting);
+    dir.write("in/b.pdb", other);
+    dir.write("in/c.pdb", reporting);
+    std::filesystem::create_symlink("b.pdb", in + "alpha-sheets.txt");
+    Outcome const run = runVarn({"-e", maps, in, GetParam()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Warning: the report " + in +
+                           "alpha-sheets.txt was not written: The report would be appended to an input file\n");
+    std::string const result = readFile(in + "b.pdb");
+    EXPECT_EQ(result.find("Protein:"), std::string::npos) << "the report landed on b.pdb";
+    EXPECT_NE(result.find(other.substr(other.find("ATOM  "), 80)), std::string::npos) << "b.pdb is not b's result";
+    EXPECT_TRUE(std::filesystem::is_symlink(in + "alpha-sheets.txt"));
+
+    // A single file named like the report, whose output goes beside it.
+    std::string const input = dir.write("alpha-sheets.txt", reporting);
+    Outcome const single = runVarn({"-e", maps, input, dir.file("out.pdb"), GetParam()});
+    EXPECT_EQ(single.status, 0);
+    EXPECT_EQ(single.err, "Warning: the report " + input +
+                              " was not written: The report would be appended to an input file\n");
+    EXPECT_EQ(readFile(input), reporting);
+    EXPECT_NE(readFile(dir.file("out.pdb")).find("TURN  "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, EveryOrder, testing::Values("1", "4"),
+                         [](auto const& info) { return std::string("Threads") + info.param; });
+
+namespace {
+
+// Holds the reading end of a named pipe open and drains it, so that a program that opens the pipe to write goes on
+// instead of waiting for a reader; what it writes is kept.
+class PipeDrain {
+public:
+    explicit PipeDrain(std::string const& path) : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK)) {
+        reader = std::thread([this] {
+            while (!stopped) {
+                if (!drain()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~PipeDrain() { stop(); }
+    PipeDrain(PipeDrain const&) = delete;
+    PipeDrain& operator=(PipeDrain const&) = delete;
+
+    bool isOpen() const { return fd >= 0; }
+    // What was written to the pipe.
+    std::string stop() {
+        if (reader.joinable()) {
+            stopped = true;
+            reader.join();
+            drain();
+        }
+        return received;
+    }
+
+private:
+    bool drain() {
+        char buffer[4096];
+        ssize_t const read = ::read(fd, buffer, sizeof buffer);
+        if (read > 0) received.append(buffer, static_cast<std::size_t>(read));
+        return read > 0;
+    }
+
+    int const fd;
+    std::atomic<bool> stopped{false};
+    std::string received;
+    std::thread reader;
+};
+
+struct PipeCase {
+    char const* name;
+    bool travo;
+    std::vector<std::string> flags;
+    // The named pipe in the output directory, in place of one of a's files.
+    std::string pipe;
+    int status;
+    // Standard error, "{out}" standing for the output directory.
+    std::string message;
+    std::set<std::string> written;
+};
+
+void PrintTo(PipeCase const& c, std::ostream* out) { *out << c.name; }
+
+class PipeTarget : public testing::TestWithParam<PipeCase> {};
+
+} // namespace
+
+// In a directory run no output is a file that the user named: one whose target is a named pipe (or any other file
+// that is not a regular file) is refused, without opening it, and the run goes on with the others. A report that
+// would go into a pipe is not written either, with a warning.
+TEST_P(PipeTarget, IsRefusedAndNeverWaitedFor) {
+    PipeCase const& c = GetParam();
+    TempDir const dir;
+    std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
+    for (auto name : {"a.pdb", "b.pdb"}) dir.write("in/" + std::string(name), readFile(VARN_TEST_DATA "/alpha_sheets_5ldh.pdb"));
+    ASSERT_EQ(::mkfifo((out + c.pipe).c_str(), 0644), 0);
+    PipeDrain drain(out + c.pipe);
+    ASSERT_TRUE(drain.isOpen());
+    std::vector<std::string> items = c.flags;
+    items.insert(items.end(), {"-e", VARN_SOURCE_DIR "/data/maps/" + std::string(c.travo ? "travo/" : "varn/"), in,
+                               out, "2"});
+    Outcome const run = c.travo ? runTravo(items) : runVarn(items);
+    EXPECT_EQ(drain.stop(), "") << "written into the pipe";
+    EXPECT_EQ(run.status, c.status);
+    std::string message = c.message;
+    message.replace(message.find("{out}"), 5, out);
+    EXPECT_EQ(run.err, message);
+    std::set<std::string> written;
+    for (auto const& entry : std::filesystem::directory_iterator(out))
+        if (entry.path().filename() != c.pipe) written.insert(entry.path().filename());
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(std::filesystem::status(out + c.pipe).type(), std::filesystem::file_type::fifo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, PipeTarget,
+    testing::Values(
+        PipeCase{"Structure", false, {"--write-pymol"}, "a.pdb", 3,
+                 "Error writing protein file {out}a.pdb: Not a regular file\n",
+                 {"alpha-sheets.txt", "b.pdb", "b.py"}},
+        PipeCase{"PyMOLScript", false, {"--write-pymol", "--write-chimera"}, "a.py", 3,
+                 "Error writing protein file {out}a.py: Not a regular file\n",
+                 {"alpha-sheets.txt", "a.pdb", "a.cmd", "b.pdb", "b.py", "b.cmd"}},
+        PipeCase{"ChimeraScript", false, {"--write-chimera"}, "a.cmd", 3,
+                 "Error writing protein file {out}a.cmd: Not a regular file\n", {"alpha-sheets.txt", "a.pdb", "b.pdb",
+                 "b.cmd"}},
+        PipeCase{"Report", false, {}, "alpha-sheets.txt", 0,
+                 "Warning: the report {out}alpha-sheets.txt was not written: Not a regular file\n", {"a.pdb", "b.pdb"}},
+        PipeCase{"TravoStructure", true, {}, "a.pdb", 3, "Error writing protein file {out}a.pdb: Not a regular file\n",
+                 {"b.pdb"}}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct RecordsOnlyCase {
+    char const* name;
+    bool travo;
+    // Items after the maps: "{s}" stands for the structure in/s.pdb, "{in}" for its directory, "{link}" for a link
+    // to it beside that directory.
+    std::vector<std::string> items;
+    // The output named in the message.
+    std::string refused;
+};
+
+void PrintTo(RecordsOnlyCase const& c, std::ostream* out) { *out << c.name; }
+
+class RecordsOnlyInPlace : public testing::TestWithParam<RecordsOnlyCase> {};
+
+} // namespace
+
+// The records alone never take the place of the structure they were read from, whatever names the output: nothing
+// is written for it, and it counts as failed. To another file they are written as usual (Golden, TravoProgram).
+TEST_P(RecordsOnlyInPlace, WritesNothing) {
+    RecordsOnlyCase const& c = GetParam();
+    TempDir const dir;
+    std::string const structure = readFile(VARN_TEST_DATA "/1a1h_A01.pdb");
+    std::string const in = dir.mkdir("in");
+    std::string const input = dir.write("in/s.pdb", structure);
+    std::filesystem::create_symlink("in/s.pdb", dir.file("link.pdb"));
+    std::set<std::string> const entries = dir.entries();
+    std::vector<std::string> items = {"--write-sse-only", "-e",
+                                      VARN_SOURCE_DIR "/data/maps/" + std::string(c.travo ? "travo/" : "varn/")};
+    for (std::string item : c.items) {
+        if (item == "{s}") item = input;
+        else if (item == "{in}") item = in;
+        else if (item == "{link}") item = dir.file("link.pdb");
+        items.push_back(item);
+    }
+    items.push_back("1");
+    Outcome const run = c.travo ? runTravo(items) : runVarn(items);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "Error writing protein file " + dir.file(c.refused) +
+                           ": With --write-sse-only the records alone would replace the input file: give an output "
+                           "path\n");
+    EXPECT_TRUE(readFile(input) == structure) << "the input changed";
+    EXPECT_EQ(dir.entries(), entries);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(in), {}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, RecordsOnlyInPlace,
+    testing::Values(RecordsOnlyCase{"OnePath", false, {"{s}"}, "in/s.pdb"},
+                    RecordsOnlyCase{"OnePathWithScripts", false, {"--write-pymol", "--write-chimera", "{s}"}, "in/s.pdb"},
+                    RecordsOnlyCase{"OutputLinkedToTheInput", false, {"{s}", "{link}"}, "link.pdb"},
+                    RecordsOnlyCase{"InputThroughALink", false, {"{link}"}, "link.pdb"},
+                    RecordsOnlyCase{"DirectoryInPlace", false, {"{in}"}, "in/s.pdb"},
+                    RecordsOnlyCase{"TravoOnePath", true, {"{s}"}, "in/s.pdb"},
+                    RecordsOnlyCase{"TravoDirectoryInPlace", true, {"{in}"}, "in/s.pdb"}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 // Each script is written or fails on its own: one that cannot be written leaves the other to be written.
 TEST(Program, EachScriptFailsAlone) {
@@ -269,7 +494,7 @@ TEST(Program, EachScriptFailsAlone) {
     std::filesystem::create_directory(dir.file("out.cmd"));
     Outcome const run = runVarn({"--write-chimera", "--write-pymol", "-e", VARN_SOURCE_DIR "/data/maps/varn/", input,
                                  dir.file("out.pdb"), "1"});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "Error writing protein file " + dir.file("out.cmd") + ": " + std::strerror(EISDIR) + "\n");
     EXPECT_NE(readFile(dir.file("out.pdb")).find("HELIX    1"), std::string::npos);
     EXPECT_TRUE(isScript(dir.file("out.py")));
@@ -282,7 +507,7 @@ TEST(Program, UnwritableScriptIsReportedAndTheOutputStays) {
     std::filesystem::create_directory(dir.file("out.py"));
     Outcome const run =
         runVarn({"--write-pymol", "-e", VARN_SOURCE_DIR "/data/maps/varn/", input, dir.file("out.pdb"), "1"});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "Error writing protein file " + dir.file("out.py") + ": " + std::strerror(EISDIR) + "\n");
     EXPECT_NE(readFile(dir.file("out.pdb")).find("HELIX    1"), std::string::npos);
 }

@@ -201,7 +201,7 @@ TEST(Workflow, DirectoryRunTakesOnlyPdbNames) {
     std::string const failure = "Error reading protein file " + in + "e.pdb: Is a directory\n";
 
     Outcome const single = runProgram({in, out1, "1"});
-    EXPECT_EQ(single.status, 0);
+    EXPECT_EQ(single.status, 3);
     EXPECT_EQ(withoutClosingLine(single.out), "Initializing\n\nClassifying (3)\n" + bar("0", 0) + bar("33", 16) +
                                                   bar("66", 33) + bar("100", 50) + "\n");
     EXPECT_EQ(single.err, failure);
@@ -209,7 +209,7 @@ TEST(Workflow, DirectoryRunTakesOnlyPdbNames) {
     EXPECT_EQ(listing(out1), expected);
 
     Outcome const parallel = runProgram({"--write-pymol", in, "-e", "x", out8, "8"});
-    EXPECT_EQ(parallel.status, 0);
+    EXPECT_EQ(parallel.status, 3);
     std::string const head = "Initializing\n\nClassifying (3)\n" + bar("0", 0);
     std::string const text = withoutClosingLine(parallel.out);
     EXPECT_EQ(text.substr(0, head.size()), head);
@@ -233,7 +233,7 @@ TEST(Workflow, FailedFilesAreReportedAndCounted) {
         dir.write("in/" + std::string(word) + ".pdb", word);
 
     Outcome const run = runProgram({in, out, "4"});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 3);
     EXPECT_EQ(sortedLines(run.err), (std::vector<std::string>{
                                         "Error during classification of " + in + "noclass.pdb: no turns",
                                         "Error reading protein file " + in + "throw.pdb: unreadable",
@@ -243,6 +243,26 @@ TEST(Workflow, FailedFilesAreReportedAndCounted) {
     EXPECT_EQ(listing(out), (std::vector<std::string>{"noatoms.pdb=classified noatoms", "ok.pdb=classified ok"}));
     std::string const text = withoutClosingLine(run.out);
     EXPECT_TRUE(endsWith(text, bar("100", 50) + "\n")) << text;
+}
+
+// Every file is tried, and the run ends with status 3 when any of them failed; a file that the parser skips, or one
+// that only earns a warning, is no failure.
+TEST(Workflow, StatusTellsWhetherAFileFailed) {
+    std::vector<std::pair<std::string, int>> const cases = {{"ok", 0},    {"skip", 0},    {"noatoms", 0},
+                                                            {"throw", 3}, {"noclass", 3}, {"nowrite", 3}};
+    for (auto const& [word, status] : cases) {
+        TempDir const dir;
+        std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
+        dir.write("in/a.pdb", word);
+        dir.write("in/b.pdb", "ok");
+        Outcome const directory = runProgram({in, out, "2"});
+        EXPECT_EQ(directory.status, status) << word;
+        EXPECT_NE(withoutClosingLine(directory.out).rfind(bar("100", 50)), std::string::npos) << directory.out;
+        EXPECT_EQ(readFile(out + "b.pdb"), "classified ok") << word;
+        Outcome const single = runProgram({in + "a.pdb", dir.str() + "single.pdb", "1"});
+        EXPECT_EQ(single.status, status) << word;
+        EXPECT_NE(withoutClosingLine(single.out).rfind(bar("100", 50)), std::string::npos) << single.out;
+    }
 }
 
 // A file from which no atom was read is never replaced by its own output, however the paths name it; an output
@@ -300,7 +320,7 @@ TEST(Workflow, DirectoryRunReadsRegularFilesOnly) {
     finished = true;
     writer.join();
 
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "Error reading protein file " + pipe + ": Not a regular file\n");
     EXPECT_EQ(listing(out), (std::vector<std::string>{"a.pdb=classified a", "b.pdb=classified a"}));
     std::string const head = "Initializing\n\nClassifying (3)\n" + bar("0", 0);
@@ -398,7 +418,7 @@ TEST(Workflow, OldTextThatStaysIsNamed) {
 TEST(Workflow, MissingInputFile) {
     TempDir const dir;
     Outcome const run = runProgram({dir.str() + "none.pdb", dir.str() + "out.pdb", "1"});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 3);
     EXPECT_EQ(withoutClosingLine(run.out), "Initializing\nClassifying (1)\n" + bar("0", 0) + bar("100", 50) + "\n");
     EXPECT_EQ(run.err, "Input file not found at " + dir.str() + "none.pdb\n");
     EXPECT_FALSE(std::filesystem::exists(dir.str() + "out.pdb"));
@@ -415,6 +435,12 @@ TEST(Workflow, DirectoryInputNeedsDirectoryOutput) {
     EXPECT_EQ(run.err, "Error: The input path is a directory but the output path is a file.\n");
     EXPECT_EQ(readFile(dir.str() + "out.pdb"), "old");
     EXPECT_EQ(readFile(in + "a.pdb"), "a");
+
+    Outcome const missing = runProgram({in, dir.str() + "none/", "1"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "Initializing\n\n");
+    EXPECT_EQ(missing.err, "Error: The output directory " + dir.str() + "none/ does not exist.\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.str() + "none"));
 }
 
 TEST(Workflow, SchemePartsThatCannotBeCreated) {

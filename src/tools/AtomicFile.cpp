@@ -251,18 +251,27 @@ bool AtomicFile::Buffer::drain() {
     return true;
 }
 
+bool AtomicFile::RegularTargetsOnly::active = false;
+
+AtomicFile::RegularTargetsOnly::RegularTargetsOnly() : previous(active) { active = true; }
+
+AtomicFile::RegularTargetsOnly::~RegularTargetsOnly() { active = previous; }
+
 thread_local AtomicFile::Irreplaceable::Identity AtomicFile::Irreplaceable::current;
 
 AtomicFile::Irreplaceable::Irreplaceable(std::string const& path) : previous(current) {
     struct stat status;
-    current = ::stat(path.c_str(), &status) == 0 ? Identity{true, status.st_dev, status.st_ino} : Identity{};
+    current = ::stat(path.c_str(), &status) == 0
+                  ? Identity{true, status.st_dev, status.st_ino, File::canonicalName(path)}
+                  : Identity{};
 }
 
 AtomicFile::Irreplaceable::~Irreplaceable() { current = previous; }
 
 bool AtomicFile::Irreplaceable::isMarked(std::string const& path) {
+    if (!current.marked) return false;
     struct stat status;
-    return ::stat(path.c_str(), &status) == 0 && current.is(status);
+    return (::stat(path.c_str(), &status) == 0 && current.is(status)) || File::canonicalName(path) == current.name;
 }
 
 AtomicFile::Irreplaceable::Run const* AtomicFile::Irreplaceable::Run::current = nullptr;
@@ -271,22 +280,31 @@ AtomicFile::Irreplaceable::Run::Run(std::vector<std::string> const& paths) : pre
     for (std::string const& path : paths) {
         struct stat status;
         if (::stat(path.c_str(), &status) == 0) inputs.emplace(status.st_dev, status.st_ino);
+        names.insert(File::canonicalName(path));
     }
     current = this;
 }
 
 AtomicFile::Irreplaceable::Run::~Run() { current = previous; }
 
-bool AtomicFile::Irreplaceable::Run::isOtherInput(std::string const& path) {
+bool AtomicFile::Irreplaceable::Run::holds(std::string const& path) const {
     struct stat status;
-    return current && ::stat(path.c_str(), &status) == 0 && !Irreplaceable::current.is(status) &&
-           current->inputs.count({status.st_dev, status.st_ino}) != 0;
+    return (::stat(path.c_str(), &status) == 0 && inputs.count({status.st_dev, status.st_ino}) != 0) ||
+           names.count(File::canonicalName(path)) != 0;
+}
+
+bool AtomicFile::Irreplaceable::Run::isInput(std::string const& path) { return current && current->holds(path); }
+
+bool AtomicFile::Irreplaceable::Run::isOtherInput(std::string const& path) {
+    return current && !Irreplaceable::isMarked(path) && current->holds(path);
 }
 
 AtomicFile::AtomicFile(std::string const& path) : target(File::finalPath(path)), out(&buffer) {
     struct stat status;
     bool const exists = ::stat(target.c_str(), &status) == 0;
     if (exists && S_ISDIR(status.st_mode)) fail(EISDIR);
+    if (exists && !S_ISREG(status.st_mode) && RegularTargetsOnly::active)
+        throw std::runtime_error("Not a regular file");
     // Replacing a file is no way around its write protection.
     if (exists && ::access(target.c_str(), W_OK) != 0) fail(errno);
     if (exists && !S_ISREG(status.st_mode)) {

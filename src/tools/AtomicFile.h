@@ -37,6 +37,23 @@ public:
         sigset_t previous;
     };
 
+    // A target that exists and is neither a regular file nor a directory (a device, a pipe) is written directly.
+    // While one of these lives, every AtomicFile refuses such a target with "Not a regular file" instead: for a
+    // target that the user did not name, as in a directory run, a named pipe would hold the run until a reader
+    // comes. Made before the threads start and only read while they run.
+    class RegularTargetsOnly {
+    public:
+        RegularTargetsOnly();
+        ~RegularTargetsOnly();
+        RegularTargetsOnly(RegularTargetsOnly const&) = delete;
+        RegularTargetsOnly& operator=(RegularTargetsOnly const&) = delete;
+
+    private:
+        bool previous;
+        static bool active;
+        friend class AtomicFile;
+    };
+
     // Marks a file that cannot be made again, the user's input, for the AtomicFiles that the current thread
     // creates while the mark lives: one that replaces this file (under any name) flushes its text to disk before
     // the rename, so that a crash cannot leave neither the old text nor the new one. Any other output can be
@@ -48,11 +65,13 @@ public:
         Irreplaceable(Irreplaceable const&) = delete;
         Irreplaceable& operator=(Irreplaceable const&) = delete;
 
-        // Whether the path names the file marked on this thread (under any name).
+        // Whether the path names the file marked on this thread (under any name, also once it was replaced).
         static bool isMarked(std::string const& path);
 
         // Marks every input of a run, on all threads, while it lives: no file written for one input may land on
-        // another. Made before the threads start and only read while they run.
+        // another. An input is known by the file it was at the start (device and inode, which a hard link shares)
+        // and by its canonical name, which stays when the file is replaced by its result. Made before the threads
+        // start and only read while they run.
         class Run {
         public:
             explicit Run(std::vector<std::string> const& paths);
@@ -60,11 +79,16 @@ public:
             Run(Run const&) = delete;
             Run& operator=(Run const&) = delete;
 
+            // Whether the path names an input of the run.
+            static bool isInput(std::string const& path);
             // Whether the path names an input of the run other than the file marked on this thread.
             static bool isOtherInput(std::string const& path);
 
         private:
+            bool holds(std::string const& path) const;
+
             std::set<std::pair<dev_t, ino_t>> inputs;
+            std::set<std::string> names;
             Run const* previous;
             static Run const* current;
         };
@@ -74,6 +98,7 @@ public:
             bool marked = false;
             dev_t device = 0;
             ino_t inode = 0;
+            std::string name;
 
             bool is(struct stat const& status) const {
                 return marked && device == status.st_dev && inode == status.st_ino;

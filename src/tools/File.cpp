@@ -63,10 +63,6 @@ std::string finalPath(std::string const& path) {
     return path;
 }
 
-namespace {
-
-// The name that a file written at path lands on, its directory in canonical form, so that two names of a file that
-// does not exist yet compare equal.
 std::string canonicalName(std::string const& path) {
     std::string const final = finalPath(path);
     std::size_t const slash = final.rfind('/');
@@ -75,8 +71,6 @@ std::string canonicalName(std::string const& path) {
     if (!realpath(directory.c_str(), resolved)) return final;
     return std::string(resolved) + "/" + final.substr(slash + 1);
 }
-
-} // namespace
 
 bool isSameFile(std::string const& one, std::string const& other) {
     struct stat first, second;

@@ -16,8 +16,11 @@ bool isRegularFile(std::string const& path);
 // The path that a file written at path lands on: symbolic links followed, also to a file that does not exist yet
 // (a loop of links, or a link that names no path, gives the path itself).
 std::string finalPath(std::string const& path);
+// The name that a file written at path lands on: its final path with the directory in canonical form, so that two
+// names of one file compare equal, also before the file exists and after it has been replaced by another.
+std::string canonicalName(std::string const& path);
 // Whether files written at the two paths land on one file, through links or under different names: by device and
-// inode where both exist, else by their final paths with the directories made canonical.
+// inode where both exist, else by their canonical names.
 bool isSameFile(std::string const& one, std::string const& other);
 
 // The working directory followed by "/"; throws std::runtime_error when it cannot be read.

@@ -73,13 +73,14 @@ int main(Scheme::Scheme const& scheme, int argc, char** argv) {
 
     Tools::Timer const timer(true);
     std::cout << "Initializing" << std::endl;
+    bool done = false;
     try {
         Tools::AtomicFile::SignalCleanup const cleanup;
         std::string const inputPath = Tools::File::getAbsolutePath(items[1]);
         // A single path is both input and output: the result replaces the input.
         std::string const outputPath = items.size() == 3 ? inputPath : Tools::File::getAbsolutePath(items[2]);
         omp_set_num_threads(threads);
-        Workflow().run(scheme, inputPath, outputPath, *arguments);
+        done = Workflow().run(scheme, inputPath, outputPath, *arguments);
     } catch (std::exception const& e) {
         std::cerr << e.what() << std::endl;
         return 1;
@@ -87,7 +88,7 @@ int main(Scheme::Scheme const& scheme, int argc, char** argv) {
 
     std::cout << std::endl << "Finished after ";
     timer.getTime(std::cout, timer.getElapsedTime()) << std::endl;
-    return 0;
+    return done ? 0 : 3;
 }
 
 } // namespace Workflow

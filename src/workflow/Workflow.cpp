@@ -2,7 +2,12 @@
 
 #include <omp.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iomanip>
@@ -85,23 +90,29 @@ std::unique_ptr<Part> create(std::unique_ptr<Part> (Scheme::Scheme::*factory)(Ar
 
 } // namespace
 
-void Workflow::run(Scheme::Scheme const& scheme, std::string const& inputPath, std::string const& outputPath,
+bool Workflow::run(Scheme::Scheme const& scheme, std::string const& inputPath, std::string const& outputPath,
                    Argument::Arguments const& arguments) const {
     auto parser = create(&Scheme::Scheme::parser, scheme, arguments, "Error creating parser: ");
     auto classifier = create(&Scheme::Scheme::classifier, scheme, arguments, "Error creating classifier: ");
     auto writer = create(&Scheme::Scheme::writer, scheme, arguments, "Error creating writer: ");
 
+    bool done = false;
     if (Tools::File::isDirectory(inputPath)) {
         std::cout << std::endl;
-        if (!Tools::File::isDirectory(outputPath))
+        Tools::File::Kind const output = Tools::File::kind(outputPath);
+        if (output == Tools::File::Kind::Unreadable)
+            throw std::runtime_error("Error: The output directory " + outputPath + " does not exist.");
+        if (output != Tools::File::Kind::Directory)
             throw std::runtime_error("Error: The input path is a directory but the output path is a file.");
-        runDirectory(*parser, *classifier, *writer, inputPath, outputPath, ".pdb");
+        done = runDirectory(*parser, *classifier, *writer, inputPath, outputPath, ".pdb");
     } else {
         std::string outputFilePath = outputPath;
         if (Tools::File::isDirectory(outputPath)) outputFilePath += inputPath.substr(inputPath.rfind('/') + 1);
         std::cout << "Classifying (1)" << std::endl;
         showProgressBar(0.0f);
-        runFile(*parser, *classifier, *writer, inputPath, outputFilePath);
+        // The run's one input, on which no script or report may land either.
+        Tools::AtomicFile::Irreplaceable::Run const inputs({inputPath});
+        done = runFile(*parser, *classifier, *writer, inputPath, outputFilePath);
         showProgressBar(1.0f);
         std::cout << std::endl;
     }
@@ -110,9 +121,10 @@ void Workflow::run(Scheme::Scheme const& scheme, std::string const& inputPath, s
     parser.reset();
     classifier.reset();
     writer.reset();
+    return done;
 }
 
-void Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier const& classifier,
+bool Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier const& classifier,
                             Scheme::Writer const& writer, std::string const& inputDirectory,
                             std::string const& outputDirectory, std::string const& extension) const {
     std::vector<std::string> files;
@@ -128,21 +140,26 @@ void Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier con
     std::vector<std::string> inputs;
     for (std::string const& name : files) inputs.push_back(inputDirectory + name);
     Tools::AtomicFile::Irreplaceable::Run const run(inputs);
+    // No output of a directory run was named by the user: a named pipe among them is refused, never waited for.
+    Tools::AtomicFile::RegularTargetsOnly const regularTargets;
     // A thread without a file to work on would only cost its start.
     std::size_t const threads = std::min<std::size_t>(omp_get_max_threads(), std::max<std::size_t>(total, 1));
-#pragma omp parallel for schedule(dynamic, 1) num_threads(static_cast<int>(threads))
+    bool allDone = true;
+#pragma omp parallel for schedule(dynamic, 1) num_threads(static_cast<int>(threads)) reduction(&& : allDone)
     for (std::size_t i = 0; i < total; ++i) {
         std::string const& input = inputs[i];
         // Only regular files are read: opening a named pipe waits for a writer that may never come, and a
         // directory reads as nothing. An entry whose status cannot be read is left to runFile, which reports it.
         Tools::File::Kind const kind = Tools::File::kind(input);
+        bool done = false;
         if (kind == Tools::File::Kind::Directory)
             reportFailure("Error reading protein file ", input,
                           std::make_error_code(std::errc::is_a_directory).message());
         else if (kind == Tools::File::Kind::Other)
             reportFailure("Error reading protein file ", input, "Not a regular file");
         else
-            runFile(parser, classifier, writer, input, outputDirectory + files[i]);
+            done = runFile(parser, classifier, writer, input, outputDirectory + files[i]);
+        allDone = allDone && done;
         std::size_t count;
 #pragma omp critical(increaseCounter)
         count = ++finished;
@@ -157,45 +174,53 @@ void Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier con
         }
     }
     std::cout << std::endl;
+    return allDone;
 }
 
-void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& classifier,
+bool Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& classifier,
                        Scheme::Writer const& writer, std::string const& inputPath,
                        std::string const& outputPath) const {
-    if (!std::ifstream(inputPath)) {
-        std::cerr << "Input file not found at " + inputPath + "\n" << std::flush;
-        return;
+    int const readable = ::open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (readable < 0) {
+        // Only a file that is not there is not found; any other reason, such as a permission, is named.
+        int const error = errno;
+        if (error == ENOENT) std::cerr << "Input file not found at " + inputPath + "\n" << std::flush;
+        else reportFailure("Error reading protein file ", inputPath, std::strerror(error));
+        return false;
     }
+    ::close(readable);
 
     std::unique_ptr<Protein::Protein> protein;
     try {
         protein = parser.parse(inputPath);
     } catch (std::exception const& e) {
         reportFailure("Error reading protein file ", inputPath, e.what());
-        return;
+        return false;
     }
-    if (!protein) return;
+    if (!protein) return true;
     if (!hasAtoms(*protein)) {
         // Nothing read is nothing to replace the user's file with (mmCIF, or a compressed file under a PDB name):
         // the empty result is written only where it replaces no input.
         bool const inPlace = Tools::File::isSameFile(inputPath, outputPath);
         reportNoAtoms(inputPath, inPlace);
-        if (inPlace) return;
+        if (inPlace) return true;
     }
 
     try {
         classifier.classify(*protein);
     } catch (std::exception const& e) {
         reportFailure("Error during classification of ", inputPath, e.what());
-        return;
+        return false;
     }
 
+    bool written = false;
     try {
         // Earlier outputs can be made again, the input cannot: only a result that replaces it waits for the disk.
         Tools::AtomicFile::Irreplaceable const input(inputPath);
         if (Tools::AtomicFile::Irreplaceable::Run::isOtherInput(outputPath))
             throw std::runtime_error("The output would replace another input file");
         writer.write(outputPath, *protein);
+        written = true;
     } catch (Tools::FileErrors const& e) {
         for (Tools::FileError const& error : e.getErrors())
             reportFailure("Error writing protein file ", error.getPath(), error.what());
@@ -205,6 +230,7 @@ void Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
         reportFailure("Error writing protein file ", outputPath, e.what());
     }
     for (std::string const& warning : Tools::AtomicFile::takeWarnings()) reportLine("Warning: " + warning);
+    return written;
 }
 
 } // namespace Workflow

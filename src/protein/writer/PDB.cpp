@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iomanip>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -165,6 +166,10 @@ PDB::PDB(bool writeHydrogens, bool writeAllLines, bool helix, bool sheet, bool t
 }
 
 void PDB::write(std::string const& path, Protein const& protein) const {
+    // The records alone hold no atom: in place of the input they would lose every coordinate of the user's file.
+    if (!writeAllLines && Tools::AtomicFile::Irreplaceable::isMarked(path))
+        throw std::runtime_error("With --write-sse-only the records alone would replace the input file: give an "
+                                 "output path");
     Tools::AtomicFile file(path);
     std::ostream& out = file.stream();
     if (!writeAllLines) {

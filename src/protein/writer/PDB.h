@@ -20,7 +20,8 @@ public:
     PDB(bool writeHydrogens, bool writeAllLines, bool helix, bool sheet, bool turn);
 
     // The file is replaced only when complete. An output that cannot be written throws std::runtime_error with
-    // the system's reason; any failure leaves an existing file as it was.
+    // the system's reason; any failure leaves an existing file as it was. The records alone are never written over
+    // the file marked Tools::AtomicFile::Irreplaceable (the input), which is refused before anything is written.
     void write(std::string const& path, Protein const& protein) const override;
 
     virtual void writeRemarks(std::ostream& out, Protein const& protein) const;

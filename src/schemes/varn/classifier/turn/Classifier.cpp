@@ -1,12 +1,19 @@
 #include "schemes/varn/classifier/turn/Classifier.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <iomanip>
+#include <iostream>
 #include <sstream>
 
 #include "criteria/HBondCriterion.h"
 #include "schemes/varn/classifier/turn/Categories.h"
 #include "schemes/varn/classifier/turn/Classes.h"
+#include "tools/AtomicFile.h"
+#include "tools/File.h"
 
 namespace Schemes::VARN::Classifier::Turn {
 
@@ -37,6 +44,31 @@ void reportRun(std::ostringstream& report, Protein::Chain const& chain, std::siz
     report << "Protein: " << chain.getProteinId() << '\n' << "Turns: " << count << '\n';
     for (std::size_t i = first; i < first + count; ++i) report << *chain.getTurns()[i] << '\n';
     report << '\n';
+}
+
+// Appends the text to the report, but never to an input of the run, whose text would change, nor to anything but a
+// regular file: a named pipe would hold the run until a reader comes. The file is opened without waiting and looked
+// at again once open, as the path may have changed in between. Returns why the report was not written; a file
+// that cannot be opened is skipped without a word.
+std::string appendReport(std::string const& path, std::string const& text) {
+    if (Tools::AtomicFile::Irreplaceable::Run::isInput(path)) return "The report would be appended to an input file";
+    std::string const notRegular = "Not a regular file";
+    if (Tools::File::kind(path) == Tools::File::Kind::Other) return notRegular;
+    int const fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return "";
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return notRegular;
+    }
+    std::FILE* const file = ::fdopen(fd, "a");
+    if (!file) {
+        ::close(fd);
+        return "";
+    }
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    return "";
 }
 
 } // namespace
@@ -70,12 +102,19 @@ void Classifier::addTurnsToChain(Protein::Chain& chain,
     }
     if (!reported) return;
 
-    // A report that cannot be written never fails the structure.
+    // A report that cannot be written never fails the structure; one that is refused is told once.
     std::string const text = report.str();
+    std::string refusal;
+    bool tell = false;
 #pragma omp critical(reportAlphaSheet)
     {
-        std::ofstream file(reportPath, std::ios::app);
-        if (file) file << text;
+        refusal = appendReport(reportPath, text);
+        tell = !refusal.empty() && !reportRefused;
+        reportRefused = reportRefused || !refusal.empty();
+    }
+    if (tell) {
+#pragma omp critical(writeMessage)
+        std::cerr << "Warning: the report " + reportPath + " was not written: " + refusal << std::endl;
     }
 }
 

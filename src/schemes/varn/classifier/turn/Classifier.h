@@ -10,7 +10,9 @@
 namespace Schemes::VARN::Classifier::Turn {
 
 // The main scheme's turn stage: adds every turn, documents the extra TURN columns in REMARK 750, and appends
-// each chain's runs of alternating open turns to the report file "alpha-sheets.txt".
+// each chain's runs of alternating open turns to the report file "alpha-sheets.txt". A report that would land on an
+// input of the run (Tools::AtomicFile::Irreplaceable::Run) or on anything but a regular file is not written, and
+// a warning says so once for the stage.
 class Classifier : public Schemes::TRAVO::Classifier::Turn::Classifier {
 public:
     static char const* const reportFileName;
@@ -31,6 +33,8 @@ public:
 
 private:
     std::string reportPath;
+    // Whether a refused report has been told, under reportAlphaSheet.
+    mutable bool reportRefused = false;
 };
 
 } // namespace Schemes::VARN::Classifier::Turn
