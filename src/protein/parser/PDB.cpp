@@ -199,7 +199,7 @@ void PDB::parseSequence(Protein& protein, std::string const& path) const {
                         column(line, 26), nullptr, nullptr);
                 }
             }
-            protein.addRemarkLine(number, std::string(field(line, 11, std::string::npos)));
+            protein.addRemarkLine(number, std::string(field(line, 11, std::string::npos)), line);
             continue;
         }
 

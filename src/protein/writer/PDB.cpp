@@ -230,9 +230,13 @@ void PDB::writeLines(std::ostream& out, Protein const& protein) const {
 
 void PDB::writeRemarks(std::ostream& out, Protein const& protein) const {
     for (auto const& [number, lines] : protein.getRemarks())
-        for (std::string const& text : lines)
-            out << "REMARK" << std::right << std::setw(4) << number << ' ' << std::left << std::setw(69) << text
-                << '\n';
+        for (RemarkLine const& line : lines) {
+            if (line.inputLine.empty())
+                out << "REMARK" << std::right << std::setw(4) << number << ' ' << std::left << std::setw(69)
+                    << line.text << '\n';
+            else
+                out << std::left << std::setw(80) << line.inputLine << '\n';
+        }
 }
 
 void PDB::writeHelices(std::ostream& out, Protein const& protein) const {
