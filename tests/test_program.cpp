@@ -297,6 +297,25 @@ Outcome runWithMaps(std::string const& program, std::vector<std::string> items, 
     return program == "travo" ? runTravo(items) : runVarn(items);
 }
 
+// The HELIX, SHEET and TURN records of a text, in order.
+std::vector<std::string> secondaryStructure(std::string const& text) {
+    std::vector<std::string> records;
+    for (std::string const& line : splitLines(text))
+        if (line.rfind("HELIX ", 0) == 0 || line.rfind("SHEET ", 0) == 0 || line.rfind("TURN  ", 0) == 0)
+            records.push_back(line);
+    return records;
+}
+
+// 1tos with the amide hydrogens (columns 13-16 " H  ") named otherwise.
+std::string amideHydrogensNamed(std::string const& name) {
+    std::string text;
+    for (std::string line : splitLines(readFile(VARN_TEST_DATA "/1tos.pdb"))) {
+        if (line.rfind("ATOM  ", 0) == 0 && line.compare(12, 4, " H  ") == 0) line.replace(12, 4, name);
+        text += line + "\n";
+    }
+    return text;
+}
+
 } // namespace
 
 // REMARK lines of other programs, in no standard layout, come out of both programs as they went in; only the
@@ -325,6 +344,36 @@ TEST(Program, ForeignRemarkLinesComeOutAsTheyWentIn) {
         }
     }
 }
+
+// Amide hydrogens named "HN" (force fields of molecular dynamics) or "D" (neutron structures) are taken as those
+// named "H" are, by both programs.
+struct AmideHydrogenCase {
+    char const* program;
+    char const* name;
+};
+
+void PrintTo(AmideHydrogenCase const& c, std::ostream* out) { *out << c.program << " " << c.name; }
+
+class AmideHydrogenNames : public ::testing::TestWithParam<AmideHydrogenCase> {};
+
+TEST_P(AmideHydrogenNames, AssignAsHDoes) {
+    AmideHydrogenCase const& c = GetParam();
+    TempDir const dir;
+    std::string const named = dir.write("named.pdb", amideHydrogensNamed(c.name));
+    Outcome const run = runWithMaps(c.program, {"--input-hydrogens"}, named, dir.file("named-out.pdb"));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    Outcome const reference =
+        runWithMaps(c.program, {"--input-hydrogens"}, VARN_TEST_DATA "/1tos.pdb", dir.file("h-out.pdb"));
+    ASSERT_EQ(reference.status, 0);
+    std::vector<std::string> const expected = secondaryStructure(readFile(dir.file("h-out.pdb")));
+    ASSERT_FALSE(expected.empty());
+    expectSameLines(secondaryStructure(readFile(dir.file("named-out.pdb"))), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, AmideHydrogenNames,
+                         ::testing::Values(AmideHydrogenCase{"varn", " HN "}, AmideHydrogenCase{"varn", " D  "},
+                                           AmideHydrogenCase{"travo", " HN "}, AmideHydrogenCase{"travo", " D  "}));
 
 namespace {
 
