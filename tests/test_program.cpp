@@ -375,6 +375,27 @@ INSTANTIATE_TEST_SUITE_P(Program, AmideHydrogenNames,
                          ::testing::Values(AmideHydrogenCase{"varn", " HN "}, AmideHydrogenCase{"varn", " D  "},
                                            AmideHydrogenCase{"travo", " HN "}, AmideHydrogenCase{"travo", " D  "}));
 
+// A file without any amide hydrogen to take gets one warning with --input-hydrogens, and is written all the same;
+// a file with them, or a run that computes them, gets none.
+TEST(Program, InputHydrogensWarnOnceForAFileWithoutAny) {
+    TempDir const dir;
+    std::string const in = dir.mkdir("in");
+    dir.write("in/with.pdb", readFile(VARN_TEST_DATA "/1tos.pdb"));
+    dir.write("in/without.pdb", readFile(VARN_TEST_DATA "/1orc.pdb"));
+    for (std::string const program : {"varn", "travo"}) {
+        std::string const out = dir.mkdir(program);
+        Outcome const run = runWithMaps(program, {"--input-hydrogens"}, in, out);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "Warning: no amide hydrogen in " + in +
+                               "without.pdb for --input-hydrogens, so no hydrogen bond can be found and no helix or "
+                               "sheet assigned; name the amide hydrogens H, HN or D, or run without "
+                               "--input-hydrogens\n")
+            << program;
+        EXPECT_TRUE(std::filesystem::exists(out + "without.pdb")) << program;
+        EXPECT_EQ(runWithMaps(program, {}, in, out).err, "") << program;
+    }
+}
+
 namespace {
 
 struct GoldenCase {

@@ -54,6 +54,10 @@ public:
     std::vector<std::string> getRemarkLines(unsigned long const& number) const;
     std::map<unsigned long, std::vector<RemarkLine>> const& getRemarks() const { return remarks; }
 
+    // What the user should know of a structure that was read all the same; the workflow reports each as a warning.
+    void addWarning(std::string const& text) { warnings.push_back(text); }
+    std::vector<std::string> const& getWarnings() const { return warnings; }
+
     std::vector<std::unique_ptr<Pocket>> const& getPockets() const { return pockets; }
     // A new pocket of the given residue ids per chain; absent chains or ids throw std::out_of_range.
     Pocket& addPocket(std::unordered_map<char, std::unordered_set<unsigned long>> const& residueIds);
@@ -64,6 +68,7 @@ private:
     std::vector<std::unique_ptr<Pocket>> pockets;
     std::vector<std::string> pdbLines;
     std::map<unsigned long, std::vector<RemarkLine>> remarks;
+    std::vector<std::string> warnings;
 };
 
 } // namespace Protein
