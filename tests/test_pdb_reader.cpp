@@ -336,6 +336,51 @@ TEST(PDBReader, InputHydrogensAreOrdinaryAtomsAndNoneIsComputed) {
     EXPECT_DOUBLE_EQ(chain.getResidues()[1]->getHydrogen().getPoint().getX(), 8.5);
 }
 
+// An atom named "HN" or "D" is the amide hydrogen of a residue without an "H", in either order of the lines; a
+// computed H takes the place of any of them.
+struct AmideHydrogenCase {
+    char const* name;
+    // Atoms added to GLY 2, at x = 8.5, 9.5, ...
+    std::vector<std::string> atoms;
+    bool inputHydrogens;
+    // The atom that is the residue's hydrogen; -1 for the computed one, -2 for none.
+    int taken;
+};
+
+void PrintTo(AmideHydrogenCase const& c, std::ostream* out) { *out << c.name; }
+
+class AmideHydrogens : public testing::TestWithParam<AmideHydrogenCase> {};
+
+TEST_P(AmideHydrogens, AreTheInputsOwnWhereItHasNoH) {
+    AmideHydrogenCase const& c = GetParam();
+    std::string text = residueText("ALA", 'A', 1) + residueText("GLY", 'A', 2);
+    for (std::size_t i = 0; i < c.atoms.size(); ++i)
+        text += atomLine("ATOM", {c.atoms[i], 8.5 + static_cast<double>(i), -0.9, 0.0}, "GLY", 'A', 2);
+    Settings settings;
+    settings.inputHydrogens = c.inputHydrogens;
+    auto const protein = parseText(text + residueText("SER", 'A', 3), settings);
+    Protein::Residue const& residue = *protein->getChain('A').getResidues()[1];
+    ASSERT_EQ(residue.hasHydrogen(), c.taken != -2);
+    if (c.taken == -2) return;
+    Protein::Atom const& hydrogen = residue.getHydrogen();
+    if (c.taken < 0) {
+        EXPECT_EQ(hydrogen.getName(), "H");
+        EXPECT_EQ(&hydrogen, &residue.getAtoms().back());
+    } else {
+        EXPECT_EQ(hydrogen.getName(), c.atoms[static_cast<std::size_t>(c.taken)]);
+        EXPECT_DOUBLE_EQ(hydrogen.getPoint().getX(), 8.5 + c.taken);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PDBReader, AmideHydrogens,
+    testing::Values(AmideHydrogenCase{"HN", {"HN"}, true, 0}, AmideHydrogenCase{"D", {"D"}, true, 0},
+                    AmideHydrogenCase{"HBeforeHN", {"H", "HN"}, true, 0},
+                    AmideHydrogenCase{"HAfterD", {"D", "H"}, true, 1},
+                    AmideHydrogenCase{"OtherNamesAreNone", {"HA", "HN1", "DN", "ND"}, true, -2},
+                    AmideHydrogenCase{"ComputedInPlaceOfHN", {"HN"}, false, -1}),
+    [](auto const& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------------------------------------------
 // Missing residues
 

@@ -287,12 +287,14 @@ TEST(PDBWriterDeathTest, WriteErrorKeepsPreviousFile) {
 // Residues 1-4 of 1a1p, an NMR structure with hydrogens, without the amide H of VAL 3, read and written by the
 // main scheme with its hydrogen flags. A residue whose lines hold an amide H keeps it and gets no second one; VAL 3
 // gets the computed H unless the input's hydrogens are used. ANISOU lines among the atom lines change nothing, nor
-// does an H whose name starts in column 13, as other readers read it.
+// does an H whose name starts in column 13, as other readers read it, nor amide hydrogens named "HN" or "D".
 struct HydrogenCase {
     char const* name;
     bool inputHydrogens;
     bool anisou;
     bool leftAligned = false;
+    // Columns 13-16 of the amide hydrogens.
+    char const* amideName = " H  ";
 };
 
 void PrintTo(HydrogenCase const& c, std::ostream* out) { *out << c.name; }
@@ -305,6 +307,7 @@ TEST_P(WrittenHydrogens, AreTheInputsOwnWhereItHasThem) {
     for (std::string const& line : splitLines(readFile(VARN_TEST_DATA "/hydrogens_1a1p.pdb"))) {
         if (line.compare(0, 26, "ATOM     39  H   VAL A   3") == 0) continue;
         input.push_back(line);
+        if (line.compare(0, 6, "ATOM  ") == 0 && line.compare(12, 4, " H  ") == 0) input.back().replace(12, 4, c.amideName);
         if (c.leftAligned && line.compare(0, 26, "ATOM     28  H   CYS A   2") == 0) input.back().replace(12, 4, "H   ");
         if (c.anisou && line.compare(0, 6, "ATOM  ") == 0)
             input.push_back("ANISOU" + line.substr(6, 22) + "    100    200    300      0      0      0" +
@@ -341,7 +344,11 @@ INSTANTIATE_TEST_SUITE_P(PDBWriter, WrittenHydrogens,
                                          HydrogenCase{"ComputedWithAnisou", false, true},
                                          HydrogenCase{"FromTheInputWithAnisou", true, true},
                                          HydrogenCase{"ComputedBesideALeftAlignedName", false, false, true},
-                                         HydrogenCase{"FromTheInputBesideALeftAlignedName", true, false, true}),
+                                         HydrogenCase{"FromTheInputBesideALeftAlignedName", true, false, true},
+                                         HydrogenCase{"ComputedBesideHN", false, false, false, " HN "},
+                                         HydrogenCase{"FromTheInputNamedHN", true, false, false, " HN "},
+                                         HydrogenCase{"ComputedBesideD", false, false, false, " D  "},
+                                         HydrogenCase{"FromTheInputNamedD", true, false, false, " D  "}),
                          [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,15 +1,19 @@
 // Reading a structure and writing it back with no elements assigned gives the input, but for the records the
-// program writes anew: the REMARK block (dropped blocks left out, laid out to 80 columns) moves in front of the
-// first record after the title section, and input HELIX, SHEET and TURN records are left out.
+// program writes anew: the REMARK block (dropped blocks left out, each line as it came, padded to 80 columns and
+// ordered by its number) moves in front of the first record after the title section, and input HELIX, SHEET and
+// TURN records are left out.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "criteria/HAtomCriterion.h"
 #include "protein/parser/PDB.h"
 #include "protein/writer/PDB.h"
+#include "tools/Columns.h"
 #include "Lines.h"
 #include "TempDirectory.h"
 
@@ -27,21 +31,19 @@ bool isTitle(std::string const& line) {
 
 // The expected output, derived from the input by the rules above.
 std::vector<std::string> expectedOutput(std::vector<std::string> const& input) {
-    std::vector<std::string> remarks;
+    std::vector<std::pair<std::uint32_t, std::string>> numbered;
     for (std::string const& line : input) {
         if (!startsWith(line, "REMARK")) continue;
-        unsigned long const number = std::stoul(line.substr(6, 4));
+        // Columns 7-10 as the reader takes them: blanks, a sign, a base prefix; anything else reads as 0.
+        auto const number =
+            static_cast<std::uint32_t>(Tools::Columns::toUnsigned(Tools::Columns::field(line, 6, 4)));
         if (number == 650 || number == 700 || number == 750) continue;
-        std::string text = line.size() > 11 ? line.substr(11) : "";
-        std::ostringstream out;
-        out << "REMARK";
-        out.width(4);
-        out << number << ' ';
-        out.setf(std::ios::left, std::ios::adjustfield);
-        out.width(69);
-        out << text;
-        remarks.push_back(out.str());
+        numbered.emplace_back(number, line.size() < 80 ? line + std::string(80 - line.size(), ' ') : line);
     }
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [](auto const& a, auto const& b) { return a.first < b.first; });
+    std::vector<std::string> remarks;
+    for (auto const& entry : numbered) remarks.push_back(entry.second);
     std::vector<std::string> expected;
     bool remarksWritten = false;
     for (std::string const& line : input) {
@@ -76,6 +78,8 @@ TEST_P(RoundTrip, OutputEqualsInputButForRecordsWrittenAnew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealStructures, RoundTrip,
-                         ::testing::Values("1a8o.pdb", "1orc.pdb", "1tos.pdb", "4oz7.pdb"));
+                         ::testing::Values("1a8o.pdb", "1orc.pdb", "1tos.pdb", "4oz7.pdb",
+                                           // REMARK lines of other programs and of no standard layout.
+                                           "remarks_foreign.pdb"));
 
 } // namespace

@@ -14,6 +14,12 @@ Chain& Protein::addChain(char chainId) {
     return *chain;
 }
 
+std::vector<std::string> Protein::getRemarkLines(unsigned long const& number) const {
+    std::vector<std::string> texts;
+    for (RemarkLine const& line : remarks.at(number)) texts.push_back(line.text);
+    return texts;
+}
+
 unsigned long Protein::size() const {
     unsigned long total = 0;
     for (auto const& entry : chains) total += entry.second->size();

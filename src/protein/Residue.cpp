@@ -9,6 +9,8 @@ namespace Protein {
 // Names are compared as views: no call into the library, and no length count of the literal, per comparison.
 using namespace std::string_view_literals;
 
+bool isAmideHydrogenName(std::string_view name) { return name == "H"sv || name == "HN"sv || name == "D"sv; }
+
 Residue::Residue(char chainId, unsigned long residueId, std::string const& name, int sequenceNumber,
                  char insertionCode, Residue* predecessor, Residue* successor)
     : residueId(residueId), chainId(chainId), name(name), sequenceNumber(sequenceNumber),
@@ -20,7 +22,10 @@ Residue::Residue(char chainId, unsigned long residueId, std::string const& name,
 Atom& Residue::addAtom(double x, double y, double z, std::string const& atomName, double bFactor) {
     atoms.emplace_back(x, y, z, atomName, bFactor);
     int const index = static_cast<int>(atoms.size()) - 1;
+    // "HN" and "D" stand in for an "H" only where the residue has none.
     if (atomName == "H"sv) hydrogenIndex = index;
+    else if (isAmideHydrogenName(atomName) && !(hasHydrogen() && getHydrogen().getName() == "H"sv))
+        hydrogenIndex = index;
     else if (atomName == "OXT"sv) oxtIndex = index;
     return atoms.back();
 }

@@ -3,11 +3,15 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protein/Atom.h"
 
 namespace Protein {
+
+// "H", "HN" or "D": a name that the amide hydrogen goes by.
+bool isAmideHydrogenName(std::string_view name);
 
 class Residue {
 public:
@@ -36,6 +40,8 @@ public:
 
     bool hasValidBackbone() const;
     bool isMissing() const { return atoms.empty(); }
+    // The amide hydrogen is the atom named "H", or else one named "HN" (as force fields of molecular dynamics name
+    // it) or "D" (deuterium, in neutron structures).
     bool hasHydrogen() const { return hydrogenIndex >= 0; }
     Atom const& getHydrogen() const { return getAtom(Atom::H); }
     bool hasOxt() const { return oxtIndex >= 0; }

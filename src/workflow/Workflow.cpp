@@ -198,6 +198,7 @@ bool Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
         return false;
     }
     if (!protein) return true;
+    for (std::string const& warning : protein->getWarnings()) reportLine("Warning: " + warning);
     if (!hasAtoms(*protein)) {
         // Nothing read is nothing to replace the user's file with (mmCIF, or a compressed file under a PDB name):
         // the empty result is written only where it replaces no input.

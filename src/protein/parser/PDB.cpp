@@ -142,6 +142,17 @@ void addMissingResidue(Chain& chain, Residue const& entry) {
         chain.addResidue(entry.getName(), entry.getSequencePosition(), entry.getInsertionCode());
 }
 
+// Whether atoms were read, but no amide hydrogen among them.
+bool lacksAmideHydrogens(Protein const& protein) {
+    bool atoms = false;
+    for (auto const& entry : protein.getChains())
+        for (auto const& residue : entry.second->getResidues()) {
+            if (residue->hasHydrogen()) return false;
+            atoms = atoms || !residue->isMissing();
+        }
+    return atoms;
+}
+
 } // namespace
 
 PDB::PDB(bool inputHydrogens, bool validateSequence, bool keepPDBLines, bool skipSecondaryStructure,
@@ -160,6 +171,12 @@ PDB::PDB(bool inputHydrogens, bool validateSequence, bool keepPDBLines, bool ski
 std::unique_ptr<Protein> PDB::parse(std::string const& path) const {
     auto protein = std::make_unique<Protein>(proteinIdFromPath(path));
     parseSequence(*protein, path);
+    // Without amide hydrogens the structure has no hydrogen bond: a file whose hydrogens go by other names would
+    // come out without helices and sheets, and nothing would say why.
+    if (inputHydrogens && lacksAmideHydrogens(*protein))
+        protein->addWarning("no amide hydrogen in " + path +
+                            " for --input-hydrogens, so no hydrogen bond can be found and no helix or sheet "
+                            "assigned; name the amide hydrogens H, HN or D, or run without --input-hydrogens");
     if (validateSequence) validateParsedSequence(*protein);
     if (!skipSecondaryStructure) parseSecondaryStructure(*protein, path);
     return protein;
@@ -199,7 +216,7 @@ void PDB::parseSequence(Protein& protein, std::string const& path) const {
                         column(line, 26), nullptr, nullptr);
                 }
             }
-            protein.addRemarkLine(number, std::string(field(line, 11, std::string::npos)));
+            protein.addRemarkLine(number, std::string(field(line, 11, std::string::npos)), line);
             continue;
         }
 

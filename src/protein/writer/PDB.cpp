@@ -62,9 +62,9 @@ bool readResidueKey(std::string const& line, ResidueKey& key) {
     return true;
 }
 
-// Whether the atom lines of the residue from lines[first] on hold an atom named "H": the input's own hydrogen, which
-// a computed line would repeat. The name is read as this program's reader reads it (columns 14-16, so "1H" counts)
-// and as other readers do (columns 13-16, so a name "H" that starts in column 13 counts too).
+// Whether the atom lines of the residue from lines[first] on hold an amide hydrogen ("H", "HN" or "D"): the input's
+// own, which a computed line would repeat. The name is read as this program's reader reads it (columns 14-16, so
+// "1H" counts) and as other readers do (columns 13-16, so a name "H" that starts in column 13 counts too).
 bool holdsHydrogenLine(std::vector<std::string> const& lines, std::size_t first, ResidueKey const& residue) {
     ResidueKey key{};
     for (std::size_t i = first; i < lines.size(); ++i) {
@@ -75,7 +75,7 @@ bool holdsHydrogenLine(std::vector<std::string> const& lines, std::size_t first,
             std::string name(Tools::Columns::field(line, start, 16 - start));
             Tools::String::ltrim(name);
             Tools::String::rtrim(name);
-            if (name == "H") return true;
+            if (isAmideHydrogenName(name)) return true;
         }
     }
     return false;
@@ -235,9 +235,13 @@ void PDB::writeLines(std::ostream& out, Protein const& protein) const {
 
 void PDB::writeRemarks(std::ostream& out, Protein const& protein) const {
     for (auto const& [number, lines] : protein.getRemarks())
-        for (std::string const& text : lines)
-            out << "REMARK" << std::right << std::setw(4) << number << ' ' << std::left << std::setw(69) << text
-                << '\n';
+        for (RemarkLine const& line : lines) {
+            if (line.inputLine.empty())
+                out << "REMARK" << std::right << std::setw(4) << number << ' ' << std::left << std::setw(69)
+                    << line.text << '\n';
+            else
+                out << std::left << std::setw(80) << line.inputLine << '\n';
+        }
 }
 
 void PDB::writeHelices(std::ostream& out, Protein const& protein) const {
