@@ -16,6 +16,7 @@ chain, residue, resname, dssp) and prints the figures. Python 3 standard library
 """
 
 import argparse
+import itertools
 import math
 import os
 import sys
@@ -372,13 +373,28 @@ def turn_angles(chain, turn):
 
 # ---------------------------------------------------------------- maps, read as the turn stage reads them
 
+# The longest line that the program reads, line end not counted.
+LONGEST_LINE = 1 << 20
+
+
+def bounded_lines(path):
+    """The lines of a file without their line ends ("\n", or "\r\n"), as the program reads them: a line longer than
+    the longest line is refused, so that a file without line ends (/dev/zero) is not read to its end."""
+    with open(path, "rb") as stream:
+        for number in itertools.count(1):
+            line = stream.readline(LONGEST_LINE + 2)
+            if not line:
+                return
+            line = line.decode("latin-1")
+            line = line[:-1] if line.endswith("\n") else line
+            line = line[:-1] if line.endswith("\r") else line
+            if len(line) > LONGEST_LINE:
+                raise ValueError("%s: line %d is longer than %d characters" % (path, number, LONGEST_LINE))
+            yield line
+
+
 def map_lines(path):
-    with open(path, encoding="latin-1", newline="") as stream:
-        text = stream.read()
-    lines = text.split("\n")
-    if lines and lines[-1] == "":
-        lines.pop()
-    for number, line in enumerate(lines, 1):
+    for number, line in enumerate(bounded_lines(path), 1):
         line = line.rstrip(" \t\r\n\v\f")
         if not line:
             raise ValueError("%s: line %d is blank" % (path, number))
@@ -451,9 +467,8 @@ def load_map(prefix):
 
 def load_msd(prefix):
     """The means and standard deviations of a travo map."""
-    with open(prefix + ".msd", encoding="latin-1") as stream:
-        lines = [line.rstrip(" \t\r\n\v\f") for line in stream][:2]
-    return [[float(field) for field in line.split("\t")] for line in lines]
+    lines = itertools.islice(bounded_lines(prefix + ".msd"), 2)
+    return [[float(field) for field in line.rstrip(" \t\r\n\v\f").split("\t")] for line in lines]
 
 
 def closest(weights, query):

@@ -263,5 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"ExtendedOffsetTooLarge", "%6\t5e30\t0\t0\t0\n%1\tA\n", plainWeights, false,
                "Error parsing ESOM extended dimensions."},
         BadMap{"ExtendedScaleInfinite", "%6\t0\t0\t5e999\t0\n%1\tA\n", plainWeights, false,
-               "Error parsing ESOM extended dimensions."}),
+               "Error parsing ESOM extended dimensions."},
+        // Lines are as long as PDB lines may be, so that a file without line ends cannot exhaust the memory.
+        BadMap{"WeightLineLongerThanAnyLine", plainClasses,
+               "% 3 2\n% 2\n0\t0" + std::string((1 << 20) - 2, ' ') + "\n", false,
+               "Line longer than 1048576 characters in weight file at line 3."},
+        BadMap{"ClassLineLongerThanAnyLine", "%6\n%1\t" + std::string(1 << 20, 'A') + "\n", plainWeights, false,
+               "Line longer than 1048576 characters in class mask file at line 2."}),
     [](testing::TestParamInfo<BadMap> const& info) { return info.param.name; });

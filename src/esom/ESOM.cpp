@@ -14,20 +14,26 @@
 
 #include <unistd.h>
 
+#include "tools/LineReader.h"
 #include "tools/String.h"
 
 namespace ESOM {
 
 namespace {
 
-// Reads a map file line by line with trailing white space removed; a blank line is an error.
+// Reads a map file line by line with trailing white space removed; a blank line is an error, and so is a line longer
+// than any line of the files read, so that a file without line ends cannot exhaust the memory.
 class LineReader {
 public:
-    LineReader(std::istream& in, char const* fileName) : in(in), fileName(fileName) {}
+    LineReader(std::istream& in, char const* fileName) : lines(in), fileName(fileName) {}
 
     bool next(std::string& line) {
-        if (!std::getline(in, line)) return false;
+        Tools::LineReader::Read const read = lines.next(line);
+        if (read == Tools::LineReader::Read::End) return false;
         ++number;
+        if (read == Tools::LineReader::Read::TooLong)
+            fail<std::runtime_error>("Line longer than " + std::to_string(Tools::LineReader::longestLine) +
+                                     " characters");
         Tools::String::rtrim(line);
         if (line.empty()) fail<std::out_of_range>("Blank line");
         return true;
@@ -46,7 +52,7 @@ public:
     }
 
 private:
-    std::istream& in;
+    Tools::LineReader lines;
     char const* fileName;
     unsigned long number = 0;
 };

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "tools/File.h"
+#include "tools/LineReader.h"
 #include "tools/String.h"
 
 namespace Schemes::TRAVO::Classifier::Turn {
@@ -126,11 +127,15 @@ void Classes::loadMeanStdDev(std::string const& path, Categories::turnCategories
     openOrThrow(in, file);
     try {
         unsigned long const featureCount = angleCounts.at(category).at(length);
+        Tools::LineReader lines(in);
         std::string line;
         unsigned long number = 0;
         for (auto* table : {&means, &standardDeviations}) {
-            if (std::getline(in, line)) Tools::String::rtrim(line);
-            else line.clear();
+            Tools::LineReader::Read const read = lines.next(line);
+            if (read == Tools::LineReader::Read::TooLong)
+                throw std::runtime_error("line " + std::to_string(number + 1) + " is longer than " +
+                                         std::to_string(Tools::LineReader::longestLine) + " characters");
+            Tools::String::rtrim(line);
             table->at(category).emplace(length, readMeanStdDevLine(line, featureCount, ++number));
         }
     } catch (std::exception const& e) {
