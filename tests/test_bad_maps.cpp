@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,6 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
                    writeFile(maps + "normal-3.wts", weights + "\n");
                    writeFile(maps + "normal-3.cmx", "%1\n%0\tother\n0\t0\n");
                    return std::pair{maps, std::string()};
+               }},
+        // The weights of a map with every number made a word, as by sed '/^[^%#]/s/[0-9.]\+/x/g'.
+        MapSet{"WeightsThatAreNoNumbers", true,
+               [](TempDir const& dir) {
+                   std::string const maps = copyMaps(dir, "varn");
+                   std::string const path = maps + "normal-5.wts";
+                   std::regex const number("[0-9.]+");
+                   std::istringstream lines(readFile(path));
+                   std::string weights;
+                   for (std::string line; std::getline(lines, line);) {
+                       bool const header = line[0] == '%' || line[0] == '#';
+                       weights += (header ? line : std::regex_replace(line, number, "x")) + "\n";
+                   }
+                   writeFile(path, weights);
+                   return std::pair{maps, loadError(maps, "normal-5") +
+                                              "Weight 1 \"x\" is not a number in weight file at line 4."};
                }},
         // Map files without line ends end at the longest line, long before the memory does.
         MapSet{"WeightFileWithoutLineEnds", true,
