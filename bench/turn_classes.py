@@ -426,6 +426,14 @@ def c_number(text, where):
     return value
 
 
+def c_position(text, count, where):
+    """The neuron or class that a number of a class-mask data line names; refused beyond the count."""
+    value = c_count(text, where)
+    if value >= count:
+        raise ValueError("%s: number %r is outside the numbers 0 to %d" % (where, text, count - 1))
+    return value
+
+
 def load_map(prefix):
     """(class names, class index per neuron, weights per neuron) of one map; rejects what the reader rejects."""
     height = width = features = None
@@ -468,8 +476,8 @@ def load_map(prefix):
         else:
             if len(fields) < 2 or not names:
                 raise ValueError("%s.cmx: bad data line %r" % (prefix, line))
-            neuron = c_count(fields[0], where) % size
-            classes[neuron] = c_count(fields[1], where) % len(names)
+            neuron = c_position(fields[0], size, where)
+            classes[neuron] = c_position(fields[1], len(names), where)
             named.add(neuron)
     if len(named) < size:
         raise ValueError("%s.cmx: classes for %d of the %d neurons only" % (prefix, len(named), size))

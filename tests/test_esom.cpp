@@ -296,6 +296,21 @@ INSTANTIATE_TEST_SUITE_P(
                "Neuron number \"#1\" is not a whole number from 0 to 4294967295 in class mask file at line 4."},
         BadMap{"EmptyClassNumber", "%6\n%1\tA\n%2\tB\n0\t\t1\n", plainWeights, false,
                "Class number \"\" is not a whole number from 0 to 4294967295 in class mask file at line 4."},
+        // No neuron or class number beyond the map's neurons or the classes defined so far: each of these maps
+        // loads when such a number is taken modulo the count.
+        BadMap{"NeuronNumberBeyondTheMap", plainClasses + "6\t1\n", plainWeights, false,
+               "Neuron number \"6\" is outside the numbers 0 to 5 of the neurons in class mask file at line 10."},
+        BadMap{"ClassNumberBeyondTheClasses", "%6\n%1\tA\n%2\tB\n0\t0\n1\t2\n2\t0\n3\t1\n4\t0\n5\t1\n%3\tC\n",
+               plainWeights, false,
+               "Class number \"2\" is outside the numbers 0 to 1 of the classes defined so far in class mask file "
+               "at line 5."},
+        BadMap{"NeuronBelowTheExtendedOffset", "%6\t0\t1\t0\t1\n%1\tA\n1\t1\n2\t1\n3\t1\n4\t1\n5\t1\n6\t1\n0\t1\n",
+               plainWeights, false,
+               "Neuron number \"0\" is outside the numbers 1 to 6 of the neurons in class mask file at line 9."},
+        BadMap{"ClassBelowTheExtendedOffset", "%6\t0\t0\t0\t1\n%1\tA\n%2\tB\n0\t1\n1\t2\n2\t1\n3\t2\n4\t1\n5\t0\n",
+               plainWeights, false,
+               "Class number \"0\" is outside the numbers 1 to 2 of the classes defined so far in class mask file "
+               "at line 9."},
         BadMap{"ExtendedFractionThatIsNoNumber", "%6\t5e30\t0\t0\t0\n%1\tA\n", plainWeights, false,
                "Error parsing ESOM extended dimensions: field 1 \"5e30\" is not the digits of a fraction in class "
                "mask file at line 1."},

@@ -114,6 +114,18 @@ double readWeight(LineReader const& reader, unsigned long position, std::string 
     return *weight;
 }
 
+// The position of the neuron or class that a number of a data line names, less the numbering's offset; a number
+// outside the count of neurons or classes names none, where it would otherwise wrap to another.
+std::int64_t readPosition(LineReader const& reader, std::string const& what, std::string const& text,
+                          std::int64_t offset, std::int64_t count, char const* whose) {
+    auto const number = static_cast<std::int64_t>(readCount(reader, what, text));
+    if (number < offset || number - offset >= count)
+        reader.fail<std::runtime_error>(what + " " + quoted(text) + " is outside the numbers " +
+                                        std::to_string(offset) + " to " + std::to_string(offset + count - 1) + " of " +
+                                        whose);
+    return number - offset;
+}
+
 // The tab-separated fields of a line from a position on, one at a time: every tab ends a field, two tabs in a row
 // give an empty field, and an empty rest has no field. Only the fields asked for are copied, so a line of any
 // length costs no more than itself.
@@ -153,12 +165,6 @@ std::optional<unsigned long long> bytesLeft(std::istream& in) {
     buffer.pubseekpos(here, std::ios::in);
     if (end == std::streampos(-1) || end < here) return std::nullopt;
     return static_cast<unsigned long long>(end - here);
-}
-
-// (value − offset) reduced into 0 .. modulus − 1, without overflowing for any offset.
-std::int64_t reduce(std::int64_t value, std::int64_t offset, std::int64_t modulus) {
-    std::int64_t const difference = value % modulus - offset % modulus;
-    return (difference % modulus + modulus) % modulus;
 }
 
 // The machine's memory in bytes; unlimited when the system does not tell.
@@ -406,8 +412,9 @@ void ESOM::readClasses(std::istream& in) {
             if (fields.size() < 2) reader.fail<std::out_of_range>("Data line with fewer than two fields");
             auto const classCount = static_cast<std::int64_t>(classNames.size());
             std::int64_t const neuron =
-                reduce(readCount(reader, "Neuron number", fields[0]), neuronOffset, neuronCount);
-            neurons[neuron].classIndex = reduce(readCount(reader, "Class number", fields[1]), classOffset, classCount);
+                readPosition(reader, "Neuron number", fields[0], neuronOffset, neuronCount, "the neurons");
+            neurons[neuron].classIndex = readPosition(reader, "Class number", fields[1], classOffset, classCount,
+                                                      "the classes defined so far");
             if (!named[neuron]) {
                 named[neuron] = true;
                 ++namedCount;
