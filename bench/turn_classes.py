@@ -16,8 +16,10 @@ standard library only.
 """
 
 import argparse
+import itertools
 import math
 import os
+import re
 import sys
 from concurrent.futures import ProcessPoolExecutor
 
@@ -372,67 +374,100 @@ def turn_angles(chain, turn):
 
 # ---------------------------------------------------------------- maps, read as the turn stage reads them
 
+# The longest line that the program reads, line end not counted.
+LONGEST_LINE = 1 << 20
+
+
+def bounded_lines(path):
+    """The lines of a file without their line ends ("\n", or "\r\n"), as the program reads them: a line longer than
+    the longest line is refused, so that a file without line ends (/dev/zero) is not read to its end."""
+    with open(path, "rb") as stream:
+        for number in itertools.count(1):
+            line = stream.readline(LONGEST_LINE + 2)
+            if not line:
+                return
+            line = line.decode("latin-1")
+            line = line[:-1] if line.endswith("\n") else line
+            line = line[:-1] if line.endswith("\r") else line
+            if len(line) > LONGEST_LINE:
+                raise ValueError("%s: line %d is longer than %d characters" % (path, number, LONGEST_LINE))
+            yield line
+
+
 def map_lines(path):
-    with open(path, encoding="latin-1", newline="") as stream:
-        text = stream.read()
-    lines = text.split("\n")
-    if lines and lines[-1] == "":
-        lines.pop()
-    for number, line in enumerate(lines, 1):
+    for number, line in enumerate(bounded_lines(path), 1):
         line = line.rstrip(" \t\r\n\v\f")
         if not line:
             raise ValueError("%s: line %d is blank" % (path, number))
         yield line
 
 
-def c_unsigned(text):
-    """strtoul in base 0, kept modulo 2^32, as the reader converts counts and numbers."""
-    text = text.lstrip(" \t\n\v\f\r")
-    sign = -1 if text[:1] == "-" else 1
-    text = text[1:] if text[:1] in "+-" else text
-    base, digits = 10, "0123456789"
-    if text[:2].lower() == "0x" and len(text) > 2 and text[2] in "0123456789abcdefABCDEF":
-        base, text, digits = 16, text[2:], "0123456789abcdefABCDEF"
-    elif text[:1] == "0":
-        base, digits = 8, "01234567"
-    end = 0
-    while end < len(text) and text[end] in digits:
-        end += 1
-    return (sign * int(text[:end] or "0", base)) % 2 ** 32
+SPACE = "[ \t\n\v\f\r]*"
+# A count or number as strtoul reads it in base 0, and a weight as strtod reads a decimal number, each in full.
+COUNT = re.compile(SPACE + "(0[xX][0-9a-fA-F]+|0[0-7]*|[1-9][0-9]*)" + SPACE)
+NUMBER = re.compile(SPACE + "[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][+-]?[0-9]+)?" + SPACE)
+
+
+def c_count(text, where):
+    """A count or a neuron or class number, refused as the reader refuses it: not a whole number below 2^32."""
+    match = COUNT.fullmatch(text)
+    digits = match.group(1) if match else ""
+    value = int(digits, 16 if digits[:2] in ("0x", "0X") else 8 if digits[:1] == "0" else 10) if match else -1
+    if not 0 <= value < 2 ** 32:
+        raise ValueError("%s: %r is not a whole number from 0 to 4294967295" % (where, text))
+    return value
+
+
+def c_number(text, where):
+    """A weight, mean or deviation, refused as the readers refuse it: not a finite decimal number."""
+    value = float(text) if NUMBER.fullmatch(text) else math.nan
+    if not math.isfinite(value):
+        raise ValueError("%s: %r is not a finite number" % (where, text))
+    return value
+
+
+def c_position(text, count, where):
+    """The neuron or class that a number of a class-mask data line names; refused beyond the count."""
+    value = c_count(text, where)
+    if value >= count:
+        raise ValueError("%s: number %r is outside the numbers 0 to %d" % (where, text, count - 1))
+    return value
 
 
 def load_map(prefix):
     """(class names, class index per neuron, weights per neuron) of one map; rejects what the reader rejects."""
     height = width = features = None
     weights, counted = [], 0
-    for line in map_lines(prefix + ".wts"):
+    for number, line in enumerate(map_lines(prefix + ".wts"), 1):
+        where = "%s.wts, line %d" % (prefix, number)
         if line[0] == "#":
             continue
         if line[0] == "%" and counted == 0:
             words = line[1:].split()
             if len(words) < 2:
                 raise ValueError("Error parsing ESOM dimensions in weight file.")
-            height, width = c_unsigned(words[0]), c_unsigned(words[1])
+            height, width = c_count(words[0], where), c_count(words[1], where)
         elif line[0] == "%" and counted == 1:
-            features = c_unsigned(line[1:])
+            features = c_count(line[1:], where)
         elif line[0] != "%":
             if features is None or len(weights) >= width * height:
                 raise ValueError("%s.wts: data line without neuron" % prefix)
             fields = line.split("\t")
             if len(fields) < features:
                 raise ValueError("%s.wts: too few weights" % prefix)
-            weights.append([float(field) if field else 0.0 for field in fields[:features]])
+            weights.append([c_number(field, where) for field in fields[:features]])
         counted += 1
     size = width * height
     if len(weights) < size:
         raise ValueError("%s.wts: weights for %d of the %d neurons only" % (prefix, len(weights), size))
     names, classes, named = [], [0] * size, set()
     for number, line in enumerate(map_lines(prefix + ".cmx")):
+        where = "%s.cmx, line %d" % (prefix, number + 1)
         fields = line[1:].split("\t") if line[0] == "%" else line.split("\t")
         if line[0] == "%" and number == 0:
             if len(fields) == 5:
                 raise ValueError("%s.cmx: extended header is not used by the default maps" % prefix)
-            if c_unsigned(fields[0]) != size:
+            if c_count(fields[0], where) != size:
                 raise ValueError("Number of neurons in weights does not match number of neurons in classes.")
         elif line[0] == "%":
             if len(fields) < 2:
@@ -441,8 +476,8 @@ def load_map(prefix):
         else:
             if len(fields) < 2 or not names:
                 raise ValueError("%s.cmx: bad data line %r" % (prefix, line))
-            neuron = c_unsigned(fields[0]) % size
-            classes[neuron] = c_unsigned(fields[1]) % len(names)
+            neuron = c_position(fields[0], size, where)
+            classes[neuron] = c_position(fields[1], len(names), where)
             named.add(neuron)
     if len(named) < size:
         raise ValueError("%s.cmx: classes for %d of the %d neurons only" % (prefix, len(named), size))
@@ -451,9 +486,9 @@ def load_map(prefix):
 
 def load_msd(prefix):
     """The means and standard deviations of a travo map."""
-    with open(prefix + ".msd", encoding="latin-1") as stream:
-        lines = [line.rstrip(" \t\r\n\v\f") for line in stream][:2]
-    return [[float(field) for field in line.split("\t")] for line in lines]
+    lines = itertools.islice(bounded_lines(prefix + ".msd"), 2)
+    return [[c_number(field, "%s.msd, line %d" % (prefix, number)) for field in line.rstrip(" \t\r\n\v\f").split("\t")]
+            for number, line in enumerate(lines, 1)]
 
 
 def closest(weights, query):

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +46,14 @@ std::pair<std::string, std::string> withoutLastLine(TempDir const& dir, std::str
     return {maps, loadError(maps, map) + (weightFile ? "Weights" : "Classes") + " for " + std::to_string(count - 1) +
                       " of the " + std::to_string(count) + " neurons only: " + file + " ends at line " +
                       std::to_string(lines) + "."};
+}
+
+// A copy of a bundled set in which one file is a link to /dev/zero: a file without line ends that never ends.
+std::string withEndlessFile(TempDir const& dir, std::string const& set, std::string const& file) {
+    std::string const maps = copyMaps(dir, set);
+    std::filesystem::remove(maps + file);
+    std::filesystem::create_symlink("/dev/zero", maps + file);
+    return maps;
 }
 
 struct MapSet {
@@ -112,14 +122,44 @@ INSTANTIATE_TEST_SUITE_P(
                    return std::pair{maps, "Error loading mean and standard deviation file " + maps +
                                               "normal-4.msd: line 1, value 1: \"abc\" is not a number"};
                }},
-        // One neuron of four million features loads within the limit; its turns use the first eight.
+        // One neuron of as many features as the longest line holds loads within the limit; its turns use the
+        // first eight.
         MapSet{"OneNeuronOfManyFeatures", true,
                [](TempDir const& dir) {
                    std::string const maps = copyMaps(dir, "varn");
-                   std::string weights = "% 1 1\n% 4000000\n0";
-                   for (int j = 1; j < 4000000; ++j) weights += "\t0";
+                   std::string weights = "% 1 1\n% 524288\n0";
+                   for (int j = 1; j < 524288; ++j) weights += "\t0";
                    writeFile(maps + "normal-3.wts", weights + "\n");
                    writeFile(maps + "normal-3.cmx", "%1\n%0\tother\n0\t0\n");
                    return std::pair{maps, std::string()};
+               }},
+        // The weights of a map with every number made a word, as by sed '/^[^%#]/s/[0-9.]\+/x/g'.
+        MapSet{"WeightsThatAreNoNumbers", true,
+               [](TempDir const& dir) {
+                   std::string const maps = copyMaps(dir, "varn");
+                   std::string const path = maps + "normal-5.wts";
+                   std::regex const number("[0-9.]+");
+                   std::istringstream lines(readFile(path));
+                   std::string weights;
+                   for (std::string line; std::getline(lines, line);) {
+                       bool const header = line[0] == '%' || line[0] == '#';
+                       weights += (header ? line : std::regex_replace(line, number, "x")) + "\n";
+                   }
+                   writeFile(path, weights);
+                   return std::pair{maps, loadError(maps, "normal-5") +
+                                              "Weight 1 \"x\" is not a number in weight file at line 4."};
+               }},
+        // Map files without line ends end at the longest line, long before the memory does.
+        MapSet{"WeightFileWithoutLineEnds", true,
+               [](TempDir const& dir) {
+                   std::string const maps = withEndlessFile(dir, "varn", "reverse-2.wts");
+                   return std::pair{maps, loadError(maps, "reverse-2") +
+                                              "Line longer than 1048576 characters in weight file at line 1."};
+               }},
+        MapSet{"MeansWithoutLineEnds", false,
+               [](TempDir const& dir) {
+                   std::string const maps = withEndlessFile(dir, "travo", "open-6.msd");
+                   return std::pair{maps, "Error loading mean and standard deviation file " + maps +
+                                              "open-6.msd: line 1 is longer than 1048576 characters"};
                }}),
     [](testing::TestParamInfo<MapSet> const& info) { return info.param.name; });

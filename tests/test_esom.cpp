@@ -31,6 +31,12 @@ std::string const plainWeights = "% 3 2\n% 2\n0\t0\n1\t10\n2\t20\n3\t30\n4\t40\n
 std::string const plainClasses = "%6\n%1\tA\n%2\tB\n0\t0\n1\t1\n2\t0\n3\t1\n4\t0\n5\t1\n";
 std::string const plainPrint = "0;A;0;0\n1;B;1;10\n2;A;2;20\n3;B;3;30\n4;A;4;40\n5;B;5;50\n";
 
+// The plain weights with the text in place of the second weight of neuron 1, on line 4.
+std::string plainWeightsWith(std::string const& text) {
+    std::string weights = plainWeights;
+    return weights.replace(weights.find("\t10\n") + 1, 2, text);
+}
+
 } // namespace
 
 TEST(ESOM, LoadsDimensionsWeightsAndClasses) {
@@ -49,19 +55,21 @@ TEST(ESOM, CommentsBlanksCarriageReturnsAndExtraHeadersChangeNothing) {
     EXPECT_EQ(printed(*load(classes, weights)), plainPrint);
 }
 
-TEST(ESOM, NumbersReadLikeTheCLibrary) {
-    // Hexadecimal and octal counts, empty and non-numeric fields as 0, neuron and class numbers modulo the counts.
-    auto const map = load("%0x6\n%x\tA\n%y\tB\n7\t3\n010\tword\n0\t0\n3\t0x1\n4\t0\n5\t1\n",
-                          "%0x3 02\n% 3\n0.5\t\t2\nabc\t1e1\t-3\n1\t1\t1\n2\t2\t2\n3\t3\t3\n4\t4\t4\n");
+TEST(ESOM, NumbersInTheFormsOfTheCLibrary) {
+    // Hexadecimal and octal counts and numbers, decimal weights with a sign or an exponent, white space around
+    // numbers.
+    auto const map = load("% 0x6\n%x\tA\n%y\tB\n01\t1\n 0x2 \t0\n0\t0\n3\t0x1\n4\t00\n5\t1\n",
+                          "%0x3 02\n% 3\n0.5\t-0\t+2\n.5e1\t1E1\t-3\n1 \t 1\t1.\n2\t2\t2\n3\t3\t3\n4\t4\t4\n");
     EXPECT_EQ(map->size(), 6u);
-    EXPECT_EQ(printed(*map), "0;A;0.5;0;2\n1;B;0;10;-3\n2;A;1;1;1\n3;B;2;2;2\n4;A;3;3;3\n5;B;4;4;4\n");
+    EXPECT_EQ(printed(*map), "0;A;0.5;-0;2\n1;B;5;10;-3\n2;A;1;1;1\n3;B;2;2;2\n4;A;3;3;3\n5;B;4;4;4\n");
 }
 
 TEST(ESOM, ExtendedHeaderShiftsNeuronAndClassNumbers) {
     std::string weights = "% 10 10\n% 1\n";
     for (int n = 0; n < 100; ++n) weights += std::to_string(n) + "\n";
-    // neuronOffset = 3 + 0.5 * 100 = 53, classOffset = 0.0 * K + 1 = 1: numbers 53 to 152 name the neurons.
-    std::string classes = "%100\t5\t3\t0\t1\n%1\tfirst\n%2\tsecond\n%3\tthird\n53\t1\n52\t0\n";
+    // neuronOffset = 3 + 0.5 * 100 = 53, classOffset = 0.0 * K + 1 = 1: numbers 53 to 152 name the neurons, 1 to
+    // 3 the classes.
+    std::string classes = "%100\t5\t3\t0\t1\n%1\tfirst\n%2\tsecond\n%3\tthird\n53\t1\n152\t3\n";
     for (int number = 54; number < 152; ++number) classes += std::to_string(number) + "\t1\n";
     auto const map = load(classes, weights);
     EXPECT_EQ(map->getClosestNeuron({0.0})->getClass(), 0u);
@@ -70,9 +78,8 @@ TEST(ESOM, ExtendedHeaderShiftsNeuronAndClassNumbers) {
     EXPECT_EQ(map->getClass(std::vector<double>{99.0}), "third");
 }
 
-TEST(ESOM, HashLineOfClassMaskIsDataAndLaterLinesOverwrite) {
-    auto const map = load("%6\n%1\tA\n%2\tB\n%3\tC\n#1\t2\n4\t1\n4\t2\n1\t0\n2\t0\n3\t0\n5\t0\n", plainWeights);
-    // "#1" reads as neuron 0.
+TEST(ESOM, LaterClassLinesOverwrite) {
+    auto const map = load("%6\n%1\tA\n%2\tB\n%3\tC\n0\t2\n4\t1\n4\t2\n1\t0\n2\t0\n3\t0\n5\t0\n", plainWeights);
     EXPECT_EQ(printed(*map), "0;C;0;0\n1;A;1;10\n2;A;2;20\n3;A;3;30\n4;C;4;40\n5;A;5;50\n");
 }
 
@@ -231,18 +238,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"MoreDataLinesThanNeurons", plainClasses, plainWeights + "6\t60\n", true,
                "Data line without a neuron (more data lines than neurons, or data before the dimension lines) in "
                "weight file at line 9."},
-        BadMap{"TooFewWeights", "%2\n%1\tA\n", "% 1 2\n% 3\n0.5\t\t2\n1\t2\n", true,
+        BadMap{"TooFewWeights", "%2\n%1\tA\n", "% 1 2\n% 3\n0.5\t0\t2\n1\t2\n", true,
                "Fewer weights than features in weight file at line 4."},
         // A file cut at a line end, or a header that claims more than its file holds.
         BadMap{"WeightFileCutAtALineEnd", plainClasses, "# cut\n% 3 2\n% 2\n0\t0\n1\t10\n2\t20\n3\t30\n4\t40\n",
                false, "Weights for 5 of the 6 neurons only: weight file ends at line 8."},
         BadMap{"HeaderBeyondTheFile", "%1000000\n%1\tA\n0\t0\n", "% 1000 1000\n% 2\n0\t0\n", false,
                "Header declares 1000000 neurons of 2 features, but only 4 bytes follow in weight file at line 2."},
-        BadMap{"FeaturesBeyondTheFile", "%111\n%1\tA\n", "% 1 111\n% -4\n", false,
+        BadMap{"FeaturesBeyondTheFile", "%111\n%1\tA\n", "% 1 111\n% 4294967292\n", false,
                "Header declares 111 neurons of 4294967292 features, but only 0 bytes follow in weight file at line 2."},
         BadMap{"ClassFileCutAtALineEnd", "%6\n%1\tA\n%2\tB\n0\t0\n1\t1\n2\t0\n3\t1\n4\t0\n", plainWeights, false,
                "Classes for 5 of the 6 neurons only: class mask file ends at line 8."},
-        BadMap{"NeuronWithoutAClass", "%6\n%1\tA\n%2\tB\n0\t0\n1\t1\n2\t0\n3\t1\n4\t0\n10\t1\n", plainWeights, false,
+        BadMap{"NeuronWithoutAClass", "%6\n%1\tA\n%2\tB\n0\t0\n1\t1\n2\t0\n3\t1\n4\t0\n4\t1\n", plainWeights, false,
                "Classes for 5 of the 6 neurons only: class mask file ends at line 9."},
         BadMap{"NoWeightHeader", plainClasses, "# nothing\n", false, "No neurons in weight file."},
         BadMap{"ZeroNeurons", "%0\n%1\tA\n0\t0\n", "% 0 4\n% 2\n", false, "No neurons in weight file."},
@@ -260,8 +267,66 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"DataBeforeClasses", "%6\n0\t0\n%1\tA\n", plainWeights, false,
                "Data line before any class line in class mask file at line 2."},
         BadMap{"NoClasses", "%6\n", plainWeights, false, "No class lines in class mask file."},
-        BadMap{"ExtendedOffsetTooLarge", "%6\t5e30\t0\t0\t0\n%1\tA\n", plainWeights, false,
-               "Error parsing ESOM extended dimensions."},
-        BadMap{"ExtendedScaleInfinite", "%6\t0\t0\t5e999\t0\n%1\tA\n", plainWeights, false,
-               "Error parsing ESOM extended dimensions."}),
+        // Every number in full: no text where a number belongs, and no weight that is no finite number.
+        BadMap{"WeightThatIsNoNumber", plainClasses, plainWeightsWith("x"), false,
+               "Weight 2 \"x\" is not a number in weight file at line 4."},
+        BadMap{"WeightWithDecimalComma", plainClasses, plainWeightsWith("0,5"), false,
+               "Weight 2 \"0,5\" is not a number in weight file at line 4."},
+        BadMap{"EmptyWeight", "%1\n%1\tA\n0\t0\n", "% 1 1\n% 3\n0.5\t\t2\n", false,
+               "Weight 2 \"\" is not a number in weight file at line 3."},
+        BadMap{"BlankWeight", "%1\n%1\tA\n0\t0\n", "% 1 1\n% 3\n0.5\t \t2\n", false,
+               "Weight 2 \"\" is not a number in weight file at line 3."},
+        BadMap{"HexadecimalWeight", plainClasses, plainWeightsWith("0x10"), false,
+               "Weight 2 \"0x10\" is not a number in weight file at line 4."},
+        BadMap{"WeightThatIsNaN", plainClasses, plainWeightsWith("nan"), false,
+               "Weight 2 \"nan\" is not a finite number in weight file at line 4."},
+        BadMap{"InfiniteWeight", plainClasses, plainWeightsWith("-inf"), false,
+               "Weight 2 \"-inf\" is not a finite number in weight file at line 4."},
+        BadMap{"HeightThatIsNoNumber", plainClasses, "% three 2\n% 2\n", false,
+               "Height \"three\" is not a whole number from 0 to 4294967295 in weight file at line 1."},
+        BadMap{"WidthBeyond32Bits", plainClasses, "% 1 4294967297\n% 2\n", false,
+               "Width \"4294967297\" is not a whole number from 0 to 4294967295 in weight file at line 1."},
+        BadMap{"NegativeFeatureCount", plainClasses, "% 3 2\n% -2\n", false,
+               "Feature count \"-2\" is not a whole number from 0 to 4294967295 in weight file at line 2."},
+        BadMap{"FeatureCountWithText", plainClasses, "% 3 2\n%2 features\n", false,
+               "Feature count \"2 features\" is not a whole number from 0 to 4294967295 in weight file at line 2."},
+        BadMap{"NeuronCountThatIsNoNumber", "%6.0\n%1\tA\n", plainWeights, false,
+               "Neuron count \"6.0\" is not a whole number from 0 to 4294967295 in class mask file at line 1."},
+        BadMap{"NeuronNumberThatIsNoNumber", "%6\n%1\tA\n%2\tB\n#1\t1\n", plainWeights, false,
+               "Neuron number \"#1\" is not a whole number from 0 to 4294967295 in class mask file at line 4."},
+        BadMap{"EmptyClassNumber", "%6\n%1\tA\n%2\tB\n0\t\t1\n", plainWeights, false,
+               "Class number \"\" is not a whole number from 0 to 4294967295 in class mask file at line 4."},
+        // No neuron or class number beyond the map's neurons or the classes defined so far: each of these maps
+        // loads when such a number is taken modulo the count.
+        BadMap{"NeuronNumberBeyondTheMap", plainClasses + "6\t1\n", plainWeights, false,
+               "Neuron number \"6\" is outside the numbers 0 to 5 of the neurons in class mask file at line 10."},
+        BadMap{"ClassNumberBeyondTheClasses", "%6\n%1\tA\n%2\tB\n0\t0\n1\t2\n2\t0\n3\t1\n4\t0\n5\t1\n%3\tC\n",
+               plainWeights, false,
+               "Class number \"2\" is outside the numbers 0 to 1 of the classes defined so far in class mask file "
+               "at line 5."},
+        BadMap{"NeuronBelowTheExtendedOffset", "%6\t0\t1\t0\t1\n%1\tA\n1\t1\n2\t1\n3\t1\n4\t1\n5\t1\n6\t1\n0\t1\n",
+               plainWeights, false,
+               "Neuron number \"0\" is outside the numbers 1 to 6 of the neurons in class mask file at line 9."},
+        BadMap{"ClassBelowTheExtendedOffset", "%6\t0\t0\t0\t1\n%1\tA\n%2\tB\n0\t1\n1\t2\n2\t1\n3\t2\n4\t1\n5\t0\n",
+               plainWeights, false,
+               "Class number \"0\" is outside the numbers 1 to 2 of the classes defined so far in class mask file "
+               "at line 9."},
+        BadMap{"ExtendedFractionThatIsNoNumber", "%6\t5e30\t0\t0\t0\n%1\tA\n", plainWeights, false,
+               "Error parsing ESOM extended dimensions: field 1 \"5e30\" is not the digits of a fraction in class "
+               "mask file at line 1."},
+        BadMap{"ExtendedScaleEmpty", "%6\t0\t0\t\t0\n%1\tA\n", plainWeights, false,
+               "Error parsing ESOM extended dimensions: field 3 \"\" is not the digits of a fraction in class mask "
+               "file at line 1."},
+        BadMap{"ExtendedOffsetThatIsNoNumber", "%6\t0\t-1.5\t0\t0\n%1\tA\n", plainWeights, false,
+               "Error parsing ESOM extended dimensions: field 2 \"-1.5\" is not a whole number from -2147483648 to "
+               "2147483647 in class mask file at line 1."},
+        BadMap{"ExtendedBaseBeyond32Bits", "%6\t0\t0\t0\t2147483648\n%1\tA\n", plainWeights, false,
+               "Error parsing ESOM extended dimensions: field 4 \"2147483648\" is not a whole number from "
+               "-2147483648 to 2147483647 in class mask file at line 1."},
+        // Lines are as long as PDB lines may be, so that a file without line ends cannot exhaust the memory.
+        BadMap{"WeightLineLongerThanAnyLine", plainClasses,
+               "% 3 2\n% 2\n0\t0" + std::string((1 << 20) - 2, ' ') + "\n", false,
+               "Line longer than 1048576 characters in weight file at line 3."},
+        BadMap{"ClassLineLongerThanAnyLine", "%6\n%1\t" + std::string(1 << 20, 'A') + "\n", plainWeights, false,
+               "Line longer than 1048576 characters in class mask file at line 2."}),
     [](testing::TestParamInfo<BadMap> const& info) { return info.param.name; });

@@ -1,6 +1,7 @@
 #include "esom/ESOM.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -14,20 +15,26 @@
 
 #include <unistd.h>
 
+#include "tools/LineReader.h"
 #include "tools/String.h"
 
 namespace ESOM {
 
 namespace {
 
-// Reads a map file line by line with trailing white space removed; a blank line is an error.
+// Reads a map file line by line with trailing white space removed; a blank line is an error, and so is a line longer
+// than any line of the files read, so that a file without line ends cannot exhaust the memory.
 class LineReader {
 public:
-    LineReader(std::istream& in, char const* fileName) : in(in), fileName(fileName) {}
+    LineReader(std::istream& in, char const* fileName) : lines(in), fileName(fileName) {}
 
     bool next(std::string& line) {
-        if (!std::getline(in, line)) return false;
+        Tools::LineReader::Read const read = lines.next(line);
+        if (read == Tools::LineReader::Read::End) return false;
         ++number;
+        if (read == Tools::LineReader::Read::TooLong)
+            fail<std::runtime_error>("Line longer than " + std::to_string(Tools::LineReader::longestLine) +
+                                     " characters");
         Tools::String::rtrim(line);
         if (line.empty()) fail<std::out_of_range>("Blank line");
         return true;
@@ -46,19 +53,78 @@ public:
     }
 
 private:
-    std::istream& in;
+    Tools::LineReader lines;
     char const* fileName;
     unsigned long number = 0;
 };
 
-// Counts and numbers: base 0 (decimal, 0x hexadecimal, leading 0 octal), kept modulo 2^32; no number reads as 0.
-unsigned long readCount(std::string const& text) {
-    return static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 0));
+// Every number of the files is read in full: text where a number belongs would otherwise read as 0, or as the
+// number it starts with, and change the map without a word.
+
+// A value for a message: in quotes, without white space around it, and cut short when long.
+std::string quoted(std::string text) {
+    Tools::String::ltrim(text);
+    Tools::String::rtrim(text);
+    std::size_t constexpr longest = 40;
+    return '"' + (text.size() > longest ? text.substr(0, longest) + "..." : text) + '"';
 }
 
-long readOffset(std::string const& text) { return static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10)); }
+// Whether nothing but white space follows a number that ends at rest.
+bool endsAt(std::string const& text, char const* rest) {
+    return rest + std::strspn(rest, " \t\n\v\f\r") == text.c_str() + text.size();
+}
 
-double readDouble(std::string const& text) { return std::strtod(text.c_str(), nullptr); }
+// A count, or a neuron or class number: a whole number below 2^32, decimal, "0x" hexadecimal or with a leading 0
+// octal, white space around it allowed.
+unsigned long readCount(LineReader const& reader, std::string const& what, std::string const& text) {
+    char const* const begin = text.c_str();
+    char const* const digits = begin + std::strspn(begin, " \t\n\v\f\r");
+    char* end = nullptr;
+    unsigned long const value = std::strtoul(digits, &end, 0);
+    // A sign is no digit: strtoul would take "-1" for the largest value.
+    if (!std::isdigit(static_cast<unsigned char>(*digits)) || !endsAt(text, end) || value > UINT32_MAX)
+        reader.fail<std::runtime_error>(what + " " + quoted(text) + " is not a whole number from 0 to 4294967295");
+    return value;
+}
+
+// A field of the extended header that shifts a numbering: a whole decimal number of 32 bits with its sign.
+long readOffset(LineReader const& reader, std::string const& what, std::string const& text) {
+    char const* const begin = text.c_str();
+    char* end = nullptr;
+    long const value = std::strtol(begin, &end, 10);
+    if (end == begin || !endsAt(text, end) || value < INT32_MIN || value > INT32_MAX)
+        reader.fail<std::runtime_error>(what + " " + quoted(text) +
+                                        " is not a whole number from -2147483648 to 2147483647");
+    return value;
+}
+
+// A field of the extended header that holds the digits after a decimal point: 5 for 0.5, 25 for 0.25.
+double readFraction(LineReader const& reader, std::string const& what, std::string const& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        reader.fail<std::runtime_error>(what + " " + quoted(text) + " is not the digits of a fraction");
+    return std::strtod(("0." + text).c_str(), nullptr);
+}
+
+// A weight: a finite decimal number.
+double readWeight(LineReader const& reader, unsigned long position, std::string const& text) {
+    std::optional<double> const weight = Tools::String::parseDouble(text);
+    if (!weight || !std::isfinite(*weight))
+        reader.fail<std::runtime_error>("Weight " + std::to_string(position) + " " + quoted(text) + " is not a " +
+                                        (weight ? "finite number" : "number"));
+    return *weight;
+}
+
+// The position of the neuron or class that a number of a data line names, less the numbering's offset; a number
+// outside the count of neurons or classes names none, where it would otherwise wrap to another.
+std::int64_t readPosition(LineReader const& reader, std::string const& what, std::string const& text,
+                          std::int64_t offset, std::int64_t count, char const* whose) {
+    auto const number = static_cast<std::int64_t>(readCount(reader, what, text));
+    if (number < offset || number - offset >= count)
+        reader.fail<std::runtime_error>(what + " " + quoted(text) + " is outside the numbers " +
+                                        std::to_string(offset) + " to " + std::to_string(offset + count - 1) + " of " +
+                                        whose);
+    return number - offset;
+}
 
 // The tab-separated fields of a line from a position on, one at a time: every tab ends a field, two tabs in a row
 // give an empty field, and an empty rest has no field. Only the fields asked for are copied, so a line of any
@@ -99,19 +165,6 @@ std::optional<unsigned long long> bytesLeft(std::istream& in) {
     buffer.pubseekpos(here, std::ios::in);
     if (end == std::streampos(-1) || end < here) return std::nullopt;
     return static_cast<unsigned long long>(end - here);
-}
-
-// The extended header's offsets truncated toward zero; a value outside 64 bits cannot be used as an offset.
-std::int64_t toOffset(double value) {
-    if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0))
-        throw std::runtime_error("Error parsing ESOM extended dimensions.");
-    return static_cast<std::int64_t>(value);
-}
-
-// (value − offset) reduced into 0 .. modulus − 1, without overflowing for any offset.
-std::int64_t reduce(std::int64_t value, std::int64_t offset, std::int64_t modulus) {
-    std::int64_t const difference = value % modulus - offset % modulus;
-    return (difference % modulus + modulus) % modulus;
 }
 
 // The machine's memory in bytes; unlimited when the system does not tell.
@@ -282,10 +335,10 @@ void ESOM::readWeights(std::istream& in) {
             std::string height;
             std::string width;
             if (!(words >> height >> width)) throw std::runtime_error("Error parsing ESOM dimensions in weight file.");
-            rows = readCount(height);
-            columns = readCount(width);
+            rows = readCount(reader, "Height", height);
+            columns = readCount(reader, "Width", width);
         } else if (line[0] == '%' && counted == 1) {
-            featureCount = readCount(line.substr(1));
+            featureCount = readCount(reader, "Feature count", line.substr(1));
             declared = columns * rows;
             // The map grows with the weights read, so a header cannot make it larger than its file; one that the
             // rest of the file cannot fill is refused at once. Every data line holds at least one character, and
@@ -302,7 +355,7 @@ void ESOM::readWeights(std::istream& in) {
             Fields weights(line, 0);
             for (unsigned long j = 0; j < featureCount; ++j) {
                 if (!weights.next(field)) reader.fail<std::out_of_range>("Fewer weights than features");
-                weightTable.push_back(readDouble(field));
+                weightTable.push_back(readWeight(reader, j + 1, field));
             }
             ++dataIndex;
         }
@@ -332,29 +385,36 @@ void ESOM::readClasses(std::istream& in) {
             // Six fields at most: five make the extended header, and any other number only the plain one.
             std::vector<std::string> const fields = splitFields(line, 1, 6);
             if (fields.empty()) throw std::runtime_error("No number of neurons present in class mask file.");
+            unsigned long const count = readCount(reader, "Neuron count", fields[0]);
             if (fields.size() == 5) {
-                // Fields 1 and 3 are the digits after a decimal point.
-                neuronOffset = toOffset(static_cast<double>(readOffset(fields[2])) +
-                                        readDouble("0." + fields[1]) * static_cast<double>(columns * rows));
-                classScale = readDouble("0." + fields[3]);
-                classBase = readOffset(fields[4]);
+                std::string const what = "Error parsing ESOM extended dimensions: field ";
+                double const neuronShare = readFraction(reader, what + "1", fields[1]);
+                long const neuronBase = readOffset(reader, what + "2", fields[2]);
+                classScale = readFraction(reader, what + "3", fields[3]);
+                classBase = readOffset(reader, what + "4", fields[4]);
+                // Both offsets are a 32-bit number and at most the count of neurons or classes more: far within
+                // 64 bits.
+                neuronOffset = static_cast<std::int64_t>(static_cast<double>(neuronBase) +
+                                                         neuronShare * static_cast<double>(columns * rows));
             }
-            if (readCount(fields[0]) != columns * rows)
+            if (count != columns * rows)
                 throw std::runtime_error("Number of neurons in weights does not match number of neurons in classes.");
         } else if (line[0] == '%') {
             std::vector<std::string> const fields = splitFields(line, 1, 2);
             if (fields.size() < 2) reader.fail<std::out_of_range>("Class line with fewer than two fields");
             classNames.push_back(fields[1]);
-            classOffset =
-                toOffset(static_cast<double>(classNames.size()) * classScale + static_cast<double>(classBase));
+            classOffset = static_cast<std::int64_t>(static_cast<double>(classNames.size()) * classScale +
+                                                    static_cast<double>(classBase));
         } else {
             if (!header) throw std::runtime_error("No header line in class mask file.");
             if (classNames.empty()) reader.fail<std::runtime_error>("Data line before any class line");
             std::vector<std::string> const fields = splitFields(line, 0, 2);
             if (fields.size() < 2) reader.fail<std::out_of_range>("Data line with fewer than two fields");
             auto const classCount = static_cast<std::int64_t>(classNames.size());
-            std::int64_t const neuron = reduce(readCount(fields[0]), neuronOffset, neuronCount);
-            neurons[neuron].classIndex = reduce(readCount(fields[1]), classOffset, classCount);
+            std::int64_t const neuron =
+                readPosition(reader, "Neuron number", fields[0], neuronOffset, neuronCount, "the neurons");
+            neurons[neuron].classIndex = readPosition(reader, "Class number", fields[1], classOffset, classCount,
+                                                      "the classes defined so far");
             if (!named[neuron]) {
                 named[neuron] = true;
                 ++namedCount;

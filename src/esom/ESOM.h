@@ -17,8 +17,9 @@ class ESOM {
 public:
     // Reads the weight stream to its end, then the class-mask stream. A malformed file throws std::runtime_error or
     // std::out_of_range with a message naming the fault; so does a file that holds the weights or the class of
-    // fewer neurons than the weight file's header declares. Memory grows with the weights read, not with the
-    // header.
+    // fewer neurons than the weight file's header declares, text where a number belongs, a weight that is no finite
+    // number, a neuron or class number beyond the map's neurons or the classes defined so far, and a line longer
+    // than Tools::LineReader::longestLine. Memory grows with the weights read, not with the header.
     ESOM(std::istream& classMask, std::istream& weights);
     // width × height neurons of featureCount zero weights, class 0, and no class names.
     ESOM(unsigned long width, unsigned long height, unsigned long featureCount);

@@ -1,5 +1,7 @@
 #include "tools/String.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace Tools::String {
@@ -34,6 +36,16 @@ void splitByTab(std::vector<std::string>& fields, std::string const& text) {
         begin = tab + 1;
     }
     fields.emplace_back(text, begin);
+}
+
+std::optional<double> parseDouble(std::string const& text) {
+    char const* const begin = text.c_str();
+    char* end = nullptr;
+    double const value = std::strtod(begin, &end);
+    if (end == begin) return std::nullopt;
+    while (isSpace(*end)) ++end;
+    if (end != begin + text.size() || std::strpbrk(begin, "xX")) return std::nullopt;
+    return value;
 }
 
 } // namespace Tools::String

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "tools/Columns.h"
+#include "tools/LineReader.h"
 #include "tools/String.h"
 
 namespace Protein::Parser {
@@ -40,53 +41,27 @@ void requireLength(std::string const& line, std::size_t length) {
 
 std::string_view recordName(std::string const& line) { return field(line, 0, 6); }
 
-// The longest line read, line end not counted. No PDB record comes near it; a longer line fails its file, so that a
-// line without end (a device such as /dev/zero) is never held in memory.
-std::size_t constexpr longestLine = std::size_t{1} << 20;
-
-// The lines of a file without their line ends; files with Windows line ends read like the same file without them.
+// The lines of a file without their line ends. A line longer than the longest line fails its file, so that a line
+// without end (a device such as /dev/zero) is never held in memory.
 class LineReader {
 public:
     explicit LineReader(std::string const& path) : in(path) {}
 
     bool isOpen() const { return static_cast<bool>(in); }
 
-    // The next line, read a chunk at a time up to the longest line; false at the end of the file.
+    // The next line; false at the end of the file.
     bool next(std::string& line) {
-        line.clear();
-        bool read = false;
-        for (;;) {
-            in.getline(chunk, sizeof chunk);
-            auto count = static_cast<std::size_t>(in.gcount());
-            // The chunk is full, and the line goes on after it.
-            bool const goesOn = in.fail() && count == sizeof chunk - 1;
-            if (in.fail() && !goesOn) break;
-            read = true;
-            // The line end is extracted and counted, but not stored.
-            if (!goesOn && !in.eof()) --count;
-            line.append(chunk, count);
-            // One character more than the longest line may be the carriage return of its line end.
-            if (line.size() > longestLine + 1) failTooLong();
-            if (!goesOn) break;
-            in.clear();
-        }
-        if (!read) return false;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > longestLine) failTooLong();
-        ++number;
-        return true;
+        Tools::LineReader::Read const read = lines.next(line);
+        if (read == Tools::LineReader::Read::TooLong)
+            throw std::runtime_error("Line " + std::to_string(lines.count() + 1) + " is longer than " +
+                                     std::to_string(Tools::LineReader::longestLine) +
+                                     " characters, far longer than any PDB record");
+        return read == Tools::LineReader::Read::Line;
     }
 
 private:
-    [[noreturn]] void failTooLong() const {
-        throw std::runtime_error("Line " + std::to_string(number + 1) + " is longer than " +
-                                 std::to_string(longestLine) + " characters, far longer than any PDB record");
-    }
-
     std::ifstream in;
-    // Lines read so far.
-    unsigned long number = 0;
-    char chunk[4096];
+    Tools::LineReader lines{in};
 };
 
 unsigned long remarkNumber(std::string const& line) {

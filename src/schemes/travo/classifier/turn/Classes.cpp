@@ -1,14 +1,14 @@
 #include "schemes/travo/classifier/turn/Classes.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <ios>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "tools/File.h"
+#include "tools/LineReader.h"
 #include "tools/String.h"
 
 namespace Schemes::TRAVO::Classifier::Turn {
@@ -44,15 +44,12 @@ std::vector<double> readMeanStdDevLine(std::string const& text, unsigned long fe
     std::vector<double> values;
     values.reserve(fields.size());
     for (std::string const& field : fields) {
-        char const* const begin = field.c_str();
-        char* end = nullptr;
-        values.push_back(std::strtod(begin, &end));
+        std::optional<double> const value = Tools::String::parseDouble(field);
+        values.push_back(value.value_or(0.0));
         if (values.size() > featureCount) continue;
         std::ostringstream message;
         message << "line " << line << ", value " << values.size() << ": ";
-        // Blanks may surround a number; anything else in the field (such as a decimal comma) is no number.
-        if (end == begin || end + std::strspn(end, " ") != begin + field.size())
-            message << '"' << field << "\" is not a number";
+        if (!value) message << '"' << field << "\" is not a number";
         else if (!std::isfinite(values.back())) message << values.back() << " is not a finite number";
         else if (line == 2 && values.back() <= 0.0)
             message << "standard deviation " << values.back() << " is not above 0";
@@ -126,11 +123,15 @@ void Classes::loadMeanStdDev(std::string const& path, Categories::turnCategories
     openOrThrow(in, file);
     try {
         unsigned long const featureCount = angleCounts.at(category).at(length);
+        Tools::LineReader lines(in);
         std::string line;
         unsigned long number = 0;
         for (auto* table : {&means, &standardDeviations}) {
-            if (std::getline(in, line)) Tools::String::rtrim(line);
-            else line.clear();
+            Tools::LineReader::Read const read = lines.next(line);
+            if (read == Tools::LineReader::Read::TooLong)
+                throw std::runtime_error("line " + std::to_string(number + 1) + " is longer than " +
+                                         std::to_string(Tools::LineReader::longestLine) + " characters");
+            Tools::String::rtrim(line);
             table->at(category).emplace(length, readMeanStdDevLine(line, featureCount, ++number));
         }
     } catch (std::exception const& e) {
