@@ -240,6 +240,30 @@ TEST(AtomicFile, WriteProtectionIsRespected) {
     EXPECT_EQ(dir.entries(), (std::set<std::string>{"locked", "out.pdb"}));
 }
 
+// The kernel clears setuid and setgid bits when a process without privilege writes a file; the replacement is
+// written before its bits are final, so its owner gets back the bits the file had.
+TEST(AtomicFile, OwnerKeepsSetuidBitsOfTheTarget) {
+    passwd const* const nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    TempDirectory dir;
+    std::string const target = dir.file("out.pdb");
+    writeFile(target, "old text\n");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(dir.path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(chown(target.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    ASSERT_EQ(chmod(target.c_str(), 06755), 0);
+    int const status = asUnprivilegedUser([&] {
+        Tools::AtomicFile file(target);
+        file.stream() << "new text\n";
+        file.commit();
+    });
+    if (status == 77) GTEST_SKIP() << "cannot become the user nobody";
+    EXPECT_EQ(status, 0) << "expectations failed as the user nobody";
+    EXPECT_EQ(readFile(target), "new text\n");
+    EXPECT_EQ(modeOf(target), 06755u);
+}
+
 // An attribute that the process may not give the replacement, such as file capabilities, is named; the file is
 // replaced all the same, with every other attribute.
 TEST(AtomicFile, AttributeThatCannotBeSetIsNamed) {

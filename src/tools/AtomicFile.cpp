@@ -321,7 +321,8 @@ AtomicFile::AtomicFile(std::string const& path) : target(File::finalPath(path)),
         if (exists && ::fchown(fd, status.st_uid, status.st_gid) != 0 &&
             ::fchown(fd, static_cast<uid_t>(-1), status.st_gid) != 0) {
         }
-        if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
+        mode = exists ? status.st_mode & 07777 : 0;
+        if (exists && ::fchmod(fd, mode) != 0) {
             int const error = errno;
             discard();
             fail(error);
@@ -339,6 +340,8 @@ void AtomicFile::commit() {
     out.flush();
     int error = 0;
     if (!out) error = buffer.error() != 0 ? buffer.error() : EIO;
+    // A write by a process without privilege clears setuid and setgid bits: give them back.
+    if (error == 0 && replacing && (mode & (S_ISUID | S_ISGID)) != 0 && ::fchmod(fd, mode) != 0) error = errno;
     // Once the text is written: a write clears some attributes (file capabilities). After the permission bits, as
     // a change of them rewrites the mask of an ACL.
     std::vector<std::string> const unkept =

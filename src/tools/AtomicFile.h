@@ -151,6 +151,8 @@ private:
     std::string temporary;
     int fd = -1;
     bool replacing = false;
+    // The permission bits of the replaced file.
+    mode_t mode = 0;
     bool flush = false;
     bool committed = false;
     Buffer buffer;
