@@ -376,6 +376,8 @@ struct PipeCase {
     // Standard error, "{out}" standing for the output directory.
     std::string message;
     std::set<std::string> written;
+    // The input: the directory in/, or this file of it alone.
+    std::string input = "";
 };
 
 void PrintTo(PipeCase const& c, std::ostream* out) { *out << c.name; }
@@ -384,9 +386,9 @@ class PipeTarget : public testing::TestWithParam<PipeCase> {};
 
 } // namespace
 
-// In a directory run no output is a file that the user named: one whose target is a named pipe (or any other file
-// that is not a regular file) is refused, without opening it, and the run goes on with the others. A report that
-// would go into a pipe is not written either, with a warning.
+// In a directory run no output is a file that the user named, nor in a run of one file into a directory: one whose
+// target is a named pipe (or any other file that is not a regular file) is refused, without opening it, and the run
+// goes on with the others. A report that would go into a pipe is not written either, with a warning.
 TEST_P(PipeTarget, IsRefusedAndNeverWaitedFor) {
     PipeCase const& c = GetParam();
     TempDir const dir;
@@ -396,8 +398,8 @@ TEST_P(PipeTarget, IsRefusedAndNeverWaitedFor) {
     PipeDrain drain(out + c.pipe);
     ASSERT_TRUE(drain.isOpen());
     std::vector<std::string> items = c.flags;
-    items.insert(items.end(), {"-e", VARN_SOURCE_DIR "/data/maps/" + std::string(c.travo ? "travo/" : "varn/"), in,
-                               out, "2"});
+    items.insert(items.end(), {"-e", VARN_SOURCE_DIR "/data/maps/" + std::string(c.travo ? "travo/" : "varn/"),
+                               in + c.input, out, "2"});
     Outcome const run = c.travo ? runTravo(items) : runVarn(items);
     EXPECT_EQ(drain.stop(), "") << "written into the pipe";
     EXPECT_EQ(run.status, c.status);
@@ -426,7 +428,13 @@ INSTANTIATE_TEST_SUITE_P(
         PipeCase{"Report", false, {}, "alpha-sheets.txt", 0,
                  "Warning: the report {out}alpha-sheets.txt was not written: Not a regular file\n", {"a.pdb", "b.pdb"}},
         PipeCase{"TravoStructure", true, {}, "a.pdb", 3, "Error writing protein file {out}a.pdb: Not a regular file\n",
-                 {"b.pdb"}}),
+                 {"b.pdb"}},
+        PipeCase{"OneFileIntoDirectory", false, {"--write-pymol"}, "a.pdb", 3,
+                 "Error writing protein file {out}a.pdb: Not a regular file\n", {"alpha-sheets.txt"}, "a.pdb"},
+        PipeCase{"ScriptOfOneFileIntoDirectory", false, {"--write-pymol"}, "a.py", 3,
+                 "Error writing protein file {out}a.py: Not a regular file\n", {"alpha-sheets.txt", "a.pdb"}, "a.pdb"},
+        PipeCase{"TravoOneFileIntoDirectory", true, {}, "a.pdb", 3,
+                 "Error writing protein file {out}a.pdb: Not a regular file\n", {}, "a.pdb"}),
     [](auto const& info) { return std::string(info.param.name); });
 
 namespace {

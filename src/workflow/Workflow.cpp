@@ -13,6 +13,7 @@
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -107,7 +108,11 @@ bool Workflow::run(Scheme::Scheme const& scheme, std::string const& inputPath, s
         done = runDirectory(*parser, *classifier, *writer, inputPath, outputPath, ".pdb");
     } else {
         std::string outputFilePath = outputPath;
-        if (Tools::File::isDirectory(outputPath)) outputFilePath += inputPath.substr(inputPath.rfind('/') + 1);
+        bool const intoDirectory = Tools::File::isDirectory(outputPath);
+        if (intoDirectory) outputFilePath += inputPath.substr(inputPath.rfind('/') + 1);
+        // An output named after its input was not named by the user, as in a directory run: no named pipe.
+        std::optional<Tools::AtomicFile::RegularTargetsOnly> regularTargets;
+        if (intoDirectory) regularTargets.emplace();
         std::cout << "Classifying (1)" << std::endl;
         showProgressBar(0.0f);
         // The run's one input, on which no script or report may land either.
