@@ -264,6 +264,35 @@ TEST(AtomicFile, OwnerKeepsSetuidBitsOfTheTarget) {
     EXPECT_EQ(modeOf(target), 06755u);
 }
 
+// A group that the process may not give the replacement is not kept, and neither is the setgid bit, which would
+// then stand for the other group.
+TEST(AtomicFile, SetgidBitGoesWithAGroupThatCannotBeKept) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file a group that its owner is not in";
+    passwd const* const nobody = getpwnam("nobody");
+    group const* const daemon = getgrnam("daemon");
+    ASSERT_NE(nobody, nullptr);
+    ASSERT_NE(daemon, nullptr);
+    ASSERT_NE(daemon->gr_gid, nobody->pw_gid);
+    TempDirectory dir;
+    ASSERT_EQ(chown(dir.path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    std::string const target = dir.file("out.pdb");
+    writeFile(target, "old text\n");
+    ASSERT_EQ(chown(target.c_str(), nobody->pw_uid, daemon->gr_gid), 0);
+    ASSERT_EQ(chmod(target.c_str(), 06775), 0);
+    int const status = asUnprivilegedUser([&] {
+        Tools::AtomicFile file(target);
+        file.stream() << "new text\n";
+        file.commit();
+    });
+    if (status == 77) GTEST_SKIP() << "cannot become the user nobody";
+    EXPECT_EQ(status, 0) << "expectations failed as the user nobody";
+    struct stat result;
+    ASSERT_EQ(stat(target.c_str(), &result), 0);
+    EXPECT_EQ(result.st_uid, nobody->pw_uid);
+    EXPECT_EQ(result.st_gid, nobody->pw_gid);
+    EXPECT_EQ(result.st_mode & 07777, 04775u);
+}
+
 // An attribute that the process may not give the replacement, such as file capabilities, is named; the file is
 // replaced all the same, with every other attribute.
 TEST(AtomicFile, AttributeThatCannotBeSetIsNamed) {

@@ -322,6 +322,12 @@ AtomicFile::AtomicFile(std::string const& path) : target(File::finalPath(path)),
             ::fchown(fd, static_cast<uid_t>(-1), status.st_gid) != 0) {
         }
         mode = exists ? status.st_mode & 07777 : 0;
+        // A setuid or setgid bit stands for its owner or group: it is not given to another one.
+        struct stat replacement;
+        if (exists && ::fstat(fd, &replacement) == 0) {
+            if (replacement.st_uid != status.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
+            if (replacement.st_gid != status.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
+        }
         if (exists && ::fchmod(fd, mode) != 0) {
             int const error = errno;
             discard();
