@@ -9,6 +9,13 @@ numbered on from 1, with insertion codes A, B, ... once the numbers reach 9999.
 import sys
 
 
+def atom_record(serial, name, residue, chain, number, coordinates, tail):
+    """An ATOM line: name is the 4-column atom name field, number counts residues from 1 (insertion codes A, B, ...
+    once the 4-column sequence number reaches 9999), coordinates are columns 31-54 and tail columns 55-80."""
+    seq, code = (number - 1) % 9999 + 1, " ABCDEFGHIJKLMNOPQRSTUVWXYZ"[(number - 1) // 9999]
+    return f"ATOM  {serial % 100000:5d} {name} {residue} {chain}{seq:4d}{code}   {coordinates}{tail}\n"
+
+
 def main(argv):
     if len(argv) < 5:
         print(__doc__, file=sys.stderr)
@@ -35,12 +42,11 @@ def main(argv):
         for copy in range(copies):
             for atoms in residues:
                 number += 1
-                seq, code = (number - 1) % 9999 + 1, " ABCDEFGHIJKLMNOPQRSTUVWXYZ"[(number - 1) // 9999]
                 for atom in atoms:
                     serial += 1
                     x = float(atom[30:38]) + copy * shift
-                    out.write(f"ATOM  {serial % 100000:5d} {atom[12:16]} {atom[17:20]} {chain}{seq:4d}{code}   "
-                              f"{x:8.3f}{atom[38:54]}{atom[54:80]}\n")
+                    out.write(atom_record(serial, atom[12:16], atom[17:20], chain, number, f"{x:8.3f}{atom[38:54]}",
+                                          atom[54:80]))
         out.write("END\n")
     print(f"{copies} copies of {len(residues)} residues: {number} residues")
     return 0

@@ -96,28 +96,30 @@ def side_by_side(named, results):
     return targets
 
 
-def growth(runs, sizes, tool):
-    """Prints time per residue; returns the growth exponent from the smallest to the largest chain."""
+def growth(runs, sizes, tool, unit="residue"):
+    """Prints time per unit of size (residue, or segment of a helical chain); returns the growth exponent from the
+    smallest to the largest chain."""
     timed = by_parameter(runs, "k")
     start = timed["chain-tiny"]["median"]
     chains = sorted((sizes[k], k) for k in timed if k != "chain-tiny")
+    width = max(10, max(len(k) for k in timed))
     print("  %s, start-up (one residue) %.3f s" % (tool, start))
-    print("    %-10s %8s %10s %14s %18s %9s" % ("chain", "residues", "median s", "us/residue", "net us/residue",
-                                                "exponent"))
+    print("    %-*s %8s %10s %14s %18s %9s" % (width, "chain", unit + "s", "median s", "us/" + unit,
+                                               "net us/" + unit, "exponent"))
     previous = None
-    for residues, k in chains:
+    for size, k in chains:
         median = timed[k]["median"]
-        exponent = exponent_between(previous, (residues, median - start))
-        print("    %-10s %8d %10.3f %14.1f %18.1f %9s" % (k, residues, median, 1e6 * median / residues,
-                                                       1e6 * (median - start) / residues,
+        exponent = exponent_between(previous, (size, median - start))
+        print("    %-*s %8d %10.3f %14.1f %18.1f %9s" % (width, k, size, median, 1e6 * median / size,
+                                                       1e6 * (median - start) / size,
                                                        "" if exponent is None else "%.2f" % exponent))
-        previous = (residues, median - start)
+        previous = (size, median - start)
     (low, k_low), (high, k_high) = chains[0], chains[-1]
     exponent = exponent_between((low, timed[k_low]["median"] - start), (high, timed[k_high]["median"] - start))
     fastest = exponent_between((low, timed[k_low]["min"] - timed["chain-tiny"]["min"]),
                                (high, timed[k_high]["min"] - timed["chain-tiny"]["min"]))
-    print("    growth exponent %d -> %d residues: %s (1 = linear, 2 = quadratic); from the fastest runs: %s"
-          % (low, high, "not measurable, times within start-up" if exponent is None else "%.2f" % exponent,
+    print("    growth exponent %d -> %d %ss: %s (1 = linear, 2 = quadratic); from the fastest runs: %s"
+          % (low, high, unit, "not measurable, times within start-up" if exponent is None else "%.2f" % exponent,
              "-" if fastest is None else "%.2f" % fastest))
     return exponent
 
@@ -173,6 +175,15 @@ def main(argv):
         chain_mkdssp = load(results, "chain-mkdssp.json")
         if chain_mkdssp:
             growth(chain_mkdssp, sizes, "mkdssp")
+
+    helix_sizes = {row[0]: int(row[1]) for row in table_lines(results, "helix-sizes.tsv")}
+    helices_varn = load(results, "helices-varn.json")
+    if helices_varn:
+        print()
+        print("Growth with the number of helices in one chain (segments of an 8-residue helix and a kink; 1 thread)")
+        exponent = growth(helices_varn, helix_sizes, "varn", "segment")
+        if exponent is not None:
+            targets.append(("linear growth with helices in a chain", exponent < 1.2, "exponent %.2f" % exponent))
 
     threads = load(results, "threads.json")
     if threads:

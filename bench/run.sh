@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Times varn beside mkdssp and the gemmi PDB round trip: throughput on a directory of structures; beside a plain
 # copy of the directory and mdtraj's DSSP, with first runs and re-runs; peak memory on its largest file, growth
-# with the length of one chain, and thread scaling; then scores varn's helices and strands against the DSSP
-# reference when the directory has one.
+# with the length of one chain and with the number of helices in one chain, and thread scaling; then scores varn's
+# helices and strands against the DSSP reference when the directory has one.
 #
 # Usage: bench/run.sh [PDB_DIR]          (default: ../shared/pdb/ beside the repository)
 # Environment: RUNS (timed runs per command, default 5), JOBS (parallel processes and varn threads, default 8),
@@ -39,9 +39,9 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$RESULTS"
 # Only this script's own files: RESULTS may be a directory the user keeps other things in.
-rm -f "$RESULTS"/{env.tsv,checks.tsv,memory.tsv,chain-sizes.tsv,hyperfine.log,varn.stdout,varn.stderr} \
-  "$RESULTS"/{mkdssp-rejected.txt,gemmi-rejected.txt,agreement.txt,report.txt} \
-  "$RESULTS"/{directory,subset,chain-varn,chain-mkdssp,threads,floor,mdtraj}.json
+rm -f "$RESULTS"/{env.tsv,checks.tsv,memory.tsv,chain-sizes.tsv,helix-sizes.tsv,hyperfine.log} \
+  "$RESULTS"/{varn.stdout,varn.stderr,mkdssp-rejected.txt,gemmi-rejected.txt,agreement.txt,report.txt} \
+  "$RESULTS"/{directory,subset,chain-varn,chain-mkdssp,helices-varn,threads,floor,mdtraj}.json
 mkdir -p "$WORK/in" "$WORK/subset" "$WORK/varn" "$WORK/dssp" "$WORK/gemmi" "$WORK/scale-out"
 cp "$CORPUS"/*.pdb "$WORK/in/"
 cd "$WORK"  # varn may leave report files in its working directory
@@ -173,6 +173,17 @@ hf --warmup 1 --runs "$RUNS" --export-json "$RESULTS/chain-varn.json" -L k "$siz
   -n "varn {k}" "$VARN_CMD scale/{k}.pdb scale-out/{k}.pdb 1"
 hf --runs 2 --export-json "$RESULTS/chain-mkdssp.json" -L k "$sizes" \
   -n "mkdssp {k}" "mkdssp --output-format dssp scale/{k}.pdb scale-out/{k}.dssp"
+
+echo "== growth with the number of helices in a chain"
+# One chain of short kinked helices (bench/helical_chain.py); start-up alone as above.
+printf 'chain-tiny\t1\n' >>"$RESULTS/helix-sizes.tsv"
+for n in 1250 2500 5000 10000; do
+  python3 "$REPO/bench/helical_chain.py" "$n" "scale/helices-$n.pdb" >/dev/null
+  printf 'helices-%s\t%s\n' "$n" "$n" >>"$RESULTS/helix-sizes.tsv"
+done
+sizes=$(cut -f1 "$RESULTS/helix-sizes.tsv" | paste -sd,)
+hf --warmup 1 --runs "$RUNS" --export-json "$RESULTS/helices-varn.json" -L k "$sizes" \
+  -n "varn {k}" "$VARN_CMD scale/{k}.pdb scale-out/{k}.pdb 1"
 
 echo "== threads"
 threads=$(python3 -c "print(','.join(str(t) for t in (1, 2, 4, 8, 16, 32) if t <= $JOBS))")

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "HelixChains.h"
@@ -9,6 +11,7 @@
 #include "schemes/varn/classifier/helix/blocked/classes/rightHanded/Classes.h"
 #include "schemes/varn/classifier/helix/blocked/classes/rightHanded/Classifier.h"
 #include "schemes/varn/classifier/helix/blocked/classes/ribbon/Classes.h"
+#include "schemes/varn/classifier/helix/cut/classes/rightHanded/Classes.h"
 #include "schemes/varn/classifier/helix/mixed/classes/para/Classes.h"
 #include "schemes/varn/classifier/helix/mixed/classes/ribbon/Classes.h"
 
@@ -82,6 +85,71 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{{3}, {4, 15}, {{5, 15, true, false}}},
                       BlockCase{{8}, {11, 15}, {{11, 15, true, false}}},
                       BlockCase{{2, 8, 14}, {4, 15}, {{4, 9, true, true}, {10, 15, true, true}}}));
+
+namespace {
+
+// A piece in full: core, hull, extension, turn overlap count, and the flags of a blocked piece (false for a cut one).
+using FullPiece = std::tuple<Range, Range, Range, unsigned long, bool, bool>;
+
+FullPiece full(CoreHelix const& c) {
+    return {c.getCore(), c.getHull(), c.getExtension(), c.getTurnOverlapCount(), false, false};
+}
+
+FullPiece full(Blocked::CoreHelix const& c) {
+    return {c.getCore(), c.getHull(), c.getExtension(), c.getTurnOverlapCount(), c.isFrontBlocked(),
+            c.isBackBlocked()};
+}
+
+// The pieces of a core helix with the given core, as its hull too, and the whole chain as its extension.
+template <typename Piece, typename Detector>
+std::vector<FullPiece> splitInChainLongSpan(Detector const& detector, Range core, Protein::Chain const& chain) {
+    std::vector<Piece> out;
+    detector.splitAndBlockCoreHelix(out, coreHelix(core, core, {0, chain.size() - 1}, 1),
+                                    TurnOverlaps(chain.size(), 1), chain);
+    std::vector<FullPiece> pieces;
+    for (auto const& piece : out) pieces.push_back(full(piece));
+    return pieces;
+}
+
+// Every short core keeps those pieces of the whole chain's core that share a residue with it, core and hull clipped
+// to it: where the cuts fall does not depend on the core.
+template <typename Piece, typename Detector>
+void expectPiecesOfTheWholeChain(Detector const& detector, Protein::Chain const& chain) {
+    unsigned long const n = chain.size();
+    std::vector<FullPiece> const all = splitInChainLongSpan<Piece>(detector, {0, n - 1}, chain);
+    for (unsigned long first = 0; first < n; ++first) {
+        for (unsigned long length : {1, 2, 3, 5}) {
+            Range const core{first, std::min(first + length, n) - 1};
+            std::vector<FullPiece> expected;
+            for (FullPiece piece : all) {
+                Range& pieceCore = std::get<0>(piece);
+                if (pieceCore.second < core.first || pieceCore.first > core.second) continue;
+                pieceCore = {std::max(pieceCore.first, core.first), std::min(pieceCore.second, core.second)};
+                std::get<1>(piece) = pieceCore;
+                expected.push_back(piece);
+            }
+            EXPECT_EQ(splitInChainLongSpan<Piece>(detector, core, chain), expected)
+                << "core " << core.first << "-" << core.second;
+        }
+    }
+}
+
+} // namespace
+
+// A short core inside an extension that spans the whole chain: its pieces are those of the whole chain, whatever
+// part of the span the split looks at. Runs of neighbouring stretched windows, cuts right before and after cores,
+// none, and all but the end windows.
+TEST(SplitDetectors, ShortCoresInAChainLongSpanKeepThePiecesOfTheWholeChain) {
+    std::vector<std::vector<std::size_t>> const stretchedWindows{
+        {}, {3, 4, 5, 9, 13, 14, 16, 17, 18}, {2, 4, 5, 6, 10, 12, 13, 17}, {5, 8, 11, 14, 17}, {0, 1, 20},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}};
+    for (auto const& stretched : stretchedWindows) {
+        SCOPED_TRACE(::testing::PrintToString(stretched));
+        auto chain = chainWithWindows(windowsWith(24, 5.0, stretched, 9.0));
+        expectPiecesOfTheWholeChain<CoreHelix>(Helix::Cut::Classes::RightHanded::Classes::Alpha(), *chain);
+        expectPiecesOfTheWholeChain<Blocked::CoreHelix>(Blocked::RightHanded::Classes::Alpha(), *chain);
+    }
+}
 
 TEST(BlockedDetector, EndsAtChainEndsAndGapsAreNotBlocked) {
     Blocked::RightHanded::Classes::Alpha const alpha;

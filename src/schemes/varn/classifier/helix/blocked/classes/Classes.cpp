@@ -39,13 +39,18 @@ void Classes::splitAndBlockCoreHelix(std::vector<CoreHelix>& coreHelices, Kinked
     if (widened.second - widened.first <= 2) {
         return;
     }
+    auto const blocked = [&](unsigned long w) {
+        Window const state = window(w, chain);
+        return state == Window::Broken || (state == Window::Measured && isBlocked(*residues[w], *residues[w + 3]));
+    };
+    ResidueRange const core = coreHelix.getCore();
     unsigned long pieceFront = front;
     unsigned long nextCut = 0; // the smallest window start that may end a piece
-    for (unsigned long w = widened.first; w + 3 <= widened.second; ++w) {
-        Window const state = window(w, chain);
-        bool const blocked =
-            state == Window::Broken || (state == Window::Measured && isBlocked(*residues[w], *residues[w + 3]));
-        if (!blocked) {
+    // A piece cut at w ends at residue w + 1: pieces cut before the core are dropped.
+    for (unsigned long w = walkStart(widened.first, std::min(std::max(core.first, 1UL) - 1, widened.second - 2),
+                                     blocked);
+         w + 3 <= widened.second; ++w) {
+        if (!blocked(w)) {
             continue;
         }
         if (nextCut <= w) {
@@ -54,6 +59,9 @@ void Classes::splitAndBlockCoreHelix(std::vector<CoreHelix>& coreHelices, Kinked
             frontBlocked = true;
         }
         pieceFront = w + 2;
+        if (pieceFront > core.second) {
+            break; // every later piece starts after the core
+        }
     }
 
     // The window whose cut falls just after the span.

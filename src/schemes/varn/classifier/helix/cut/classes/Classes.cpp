@@ -70,15 +70,19 @@ void Classes::splitAndBlockCoreHelix(std::vector<CoreHelix>& coreHelices, CoreHe
     if (test.second - test.first <= 2) {
         return;
     }
+    auto const stretched = [&](unsigned long i) {
+        Window const state = window(i - 1, chain);
+        return state == Window::Broken ||
+               (state == Window::Measured &&
+                caDistance(*chain.getResidues()[i - 1], *chain.getResidues()[i + 2]) > caDistanceThreshold);
+    };
+    ResidueRange const core = coreHelix.getCore();
     unsigned long pieceFront = span.first;
     unsigned long lastCut = 0;
-    for (unsigned long i = test.first + 1; i + 2 <= test.second; ++i) {
-        Window const state = window(i - 1, chain);
-        bool const stretched =
-            state == Window::Broken ||
-            (state == Window::Measured &&
-             caDistance(*chain.getResidues()[i - 1], *chain.getResidues()[i + 2]) > caDistanceThreshold);
-        if (!stretched) {
+    // A piece cut at i ends at residue i: pieces cut before the core are dropped.
+    for (unsigned long i = walkStart(test.first + 1, std::min(core.first, test.second - 1), stretched);
+         i + 2 <= test.second; ++i) {
+        if (!stretched(i)) {
             continue;
         }
         if (i - 1 >= lastCut) {
@@ -89,6 +93,9 @@ void Classes::splitAndBlockCoreHelix(std::vector<CoreHelix>& coreHelices, CoreHe
             pieceFront += 2;
         } else if (lastCut == i + 1) {
             pieceFront += 1;
+        }
+        if (pieceFront > core.second) {
+            break; // every later piece starts after the core
         }
     }
     addCoreHelixSegment(coreHelices, coreHelix, pieceFront, span.second, overlaps, chain);

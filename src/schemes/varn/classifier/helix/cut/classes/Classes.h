@@ -54,6 +54,30 @@ protected:
         Unmeasured
     };
     static Window window(unsigned long w, Protein::Chain const& chain);
+    // Where a walk over the windows from first on may start when the pieces cut before end are dropped anyway: at
+    // the first cut of the run (cuts at most two windows apart) that holds the last cut before end, since the cuts
+    // of a run do not depend on the windows before it; first when no window before end cuts. A span may hold the
+    // whole chain, and walking all of it for each of its core helices would cost time quadratic in their number.
+    template <typename Cuts>
+    static unsigned long walkStart(unsigned long first, unsigned long end, Cuts const& cuts) {
+        unsigned long w = end;
+        while (w > first && !cuts(w - 1)) {
+            --w;
+        }
+        if (w <= first) {
+            return first;
+        }
+        --w;
+        while (true) {
+            if (w > first && cuts(w - 1)) {
+                --w;
+            } else if (w > first + 1 && cuts(w - 2)) {
+                w -= 2;
+            } else {
+                return w;
+            }
+        }
+    }
     // A residue whose CA can be read: present and with a valid backbone.
     static bool hasCA(Protein::Residue const& residue);
     static double caDistance(Protein::Residue const& a, Protein::Residue const& b);
