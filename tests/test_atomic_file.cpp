@@ -240,24 +240,32 @@ TEST(AtomicFile, WriteProtectionIsRespected) {
     EXPECT_EQ(dir.entries(), (std::set<std::string>{"locked", "out.pdb"}));
 }
 
+// Gives the directory and its file "out.pdb", holding "old text", to the user nobody, the file in the group given
+// (nobody's own by default): the file that the tests running as nobody replace. Without the superuser, both stay
+// the running user's.
+void giveToNobody(TempDirectory const& dir, std::optional<gid_t> group = std::nullopt) {
+    passwd const* const nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    writeFile(dir.file("out.pdb"), "old text\n");
+    if (geteuid() != 0) return;
+    ASSERT_EQ(chown(dir.path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(chown(dir.file("out.pdb").c_str(), nobody->pw_uid, group.value_or(nobody->pw_gid)), 0);
+}
+
+void replaceWithNewText(std::string const& target) {
+    Tools::AtomicFile file(target);
+    file.stream() << "new text\n";
+    file.commit();
+}
+
 // The kernel clears setuid and setgid bits when a process without privilege writes a file; the replacement is
 // written before its bits are final, so its owner gets back the bits the file had.
 TEST(AtomicFile, OwnerKeepsSetuidBitsOfTheTarget) {
-    passwd const* const nobody = getpwnam("nobody");
-    ASSERT_NE(nobody, nullptr);
     TempDirectory dir;
+    ASSERT_NO_FATAL_FAILURE(giveToNobody(dir));
     std::string const target = dir.file("out.pdb");
-    writeFile(target, "old text\n");
-    if (geteuid() == 0) {
-        ASSERT_EQ(chown(dir.path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-        ASSERT_EQ(chown(target.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-    }
     ASSERT_EQ(chmod(target.c_str(), 06755), 0);
-    int const status = asUnprivilegedUser([&] {
-        Tools::AtomicFile file(target);
-        file.stream() << "new text\n";
-        file.commit();
-    });
+    int const status = asUnprivilegedUser([&] { replaceWithNewText(target); });
     if (status == 77) GTEST_SKIP() << "cannot become the user nobody";
     EXPECT_EQ(status, 0) << "expectations failed as the user nobody";
     EXPECT_EQ(readFile(target), "new text\n");
@@ -274,16 +282,10 @@ TEST(AtomicFile, SetgidBitGoesWithAGroupThatCannotBeKept) {
     ASSERT_NE(daemon, nullptr);
     ASSERT_NE(daemon->gr_gid, nobody->pw_gid);
     TempDirectory dir;
-    ASSERT_EQ(chown(dir.path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_NO_FATAL_FAILURE(giveToNobody(dir, daemon->gr_gid));
     std::string const target = dir.file("out.pdb");
-    writeFile(target, "old text\n");
-    ASSERT_EQ(chown(target.c_str(), nobody->pw_uid, daemon->gr_gid), 0);
     ASSERT_EQ(chmod(target.c_str(), 06775), 0);
-    int const status = asUnprivilegedUser([&] {
-        Tools::AtomicFile file(target);
-        file.stream() << "new text\n";
-        file.commit();
-    });
+    int const status = asUnprivilegedUser([&] { replaceWithNewText(target); });
     if (status == 77) GTEST_SKIP() << "cannot become the user nobody";
     EXPECT_EQ(status, 0) << "expectations failed as the user nobody";
     struct stat result;
@@ -297,21 +299,15 @@ TEST(AtomicFile, SetgidBitGoesWithAGroupThatCannotBeKept) {
 // replaced all the same, with every other attribute.
 TEST(AtomicFile, AttributeThatCannotBeSetIsNamed) {
     if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file an attribute that its owner cannot set";
-    passwd const* const nobody = getpwnam("nobody");
-    ASSERT_NE(nobody, nullptr);
     TempDirectory dir;
-    ASSERT_EQ(chown(dir.path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_NO_FATAL_FAILURE(giveToNobody(dir));
     std::string const target = dir.file("out.pdb");
-    writeFile(target, "old text\n");
-    ASSERT_EQ(chown(target.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
     std::string const capability = fileCapability();
     if (setxattr(target.c_str(), "user.varn.note", "kept", 4, 0) != 0 ||
         setxattr(target.c_str(), "security.capability", capability.data(), capability.size(), 0) != 0)
         GTEST_SKIP() << "the file system takes no user attributes or file capabilities: " << std::strerror(errno);
     int const status = asUnprivilegedUser([&] {
-        Tools::AtomicFile file(target);
-        file.stream() << "new text\n";
-        file.commit();
+        replaceWithNewText(target);
         std::string const warning =
             target + " was replaced without its extended attribute security.capability: " + std::strerror(EPERM);
         EXPECT_EQ(Tools::AtomicFile::takeWarnings(), std::vector<std::string>{warning});
