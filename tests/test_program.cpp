@@ -326,6 +326,118 @@ INSTANTIATE_TEST_SUITE_P(Program, EveryOrder, testing::Values("1", "4"),
 
 namespace {
 
+struct SharedTargetCase {
+    char const* name;
+    std::vector<std::string> flags;
+    // Links made in the output directory before the run, to names of outputs of the run.
+    std::vector<std::pair<std::string, std::string>> links;
+    // The output refused, the output of the other structure that it would replace, and the word for its kind.
+    std::string refused, owner, kind;
+    // The outputs written, each named after the structure that it holds or loads.
+    std::vector<std::string> written;
+    // The links lead no output onto another's name, so that the earlier in the run's order is written: exchanging
+    // the names of a and b exchanges only what they hold.
+    bool byOrder = false;
+};
+
+// One run of a table row: the program, the thread count, and whether the names a and b are exchanged, so that the
+// refused output belongs once to the structure done first and once to the one done last.
+struct SharedTargetRun {
+    SharedTargetCase row;
+    bool travo;
+    char const* threads;
+    bool exchanged;
+};
+
+void PrintTo(SharedTargetRun const& c, std::ostream* out) { *out << c.row.name; }
+
+std::string exchangeAB(std::string name) {
+    if (name[0] == 'a' || name[0] == 'b') name[0] = static_cast<char>('a' + 'b' - name[0]);
+    return name;
+}
+
+std::vector<SharedTargetRun> sharedTargetRuns() {
+    std::string const script = "script", output = "output";
+    std::vector<SharedTargetCase> const rows = {
+        {"ScriptOntoAnotherStructure", {"--write-pymol"}, {{"b.py", "a.pdb"}}, "b.py", "a.pdb", script,
+         {"a.pdb", "a.py", "b.pdb"}},
+        {"StructureOntoAnotherStructure", {}, {{"a.pdb", "b.pdb"}}, "a.pdb", "b.pdb", output, {"b.pdb"}},
+        {"StructureOntoAnotherScript", {"--write-chimera"}, {{"b.pdb", "a.cmd"}}, "b.pdb", "a.cmd", output,
+         {"a.pdb", "a.cmd"}},
+        {"TwoStructuresOntoOneFile", {}, {{"a.pdb", "x.pdb"}, {"b.pdb", "x.pdb"}}, "b.pdb", "a.pdb", output,
+         {"x.pdb"}, true},
+        {"StructureThroughTheLinkOfAnother", {}, {{"a.pdb", "b.pdb"}, {"b.pdb", "x.pdb"}}, "a.pdb", "b.pdb", output,
+         {"x.pdb"}},
+    };
+    std::vector<SharedTargetRun> runs;
+    for (SharedTargetCase const& row : rows)
+        for (bool const travo : {false, true})
+            for (char const* threads : {"1", "8"})
+                for (bool const exchanged : {false, true})
+                    if (!travo || row.flags.empty()) runs.push_back({row, travo, threads, exchanged});
+    return runs;
+}
+
+class SharedTarget : public testing::TestWithParam<SharedTargetRun> {};
+
+} // namespace
+
+// In a directory run no output lands on the file of another output of the run through a link, whether that one is
+// written before or after it: it is refused with a message naming both, its structure counts as failed, and the
+// other output is written complete. Of the outputs that land on one file, the one whose own name it is, or that
+// gets there through the fewest links, is written (among equals the earlier one).
+TEST_P(SharedTarget, OneOutputIsRefusedAndNoneLost) {
+    SharedTargetRun const& c = GetParam();
+    auto const name = [&](std::string const& of) { return c.exchanged && !c.row.byOrder ? exchangeAB(of) : of; };
+    TempDir const dir;
+    std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
+    // Every output shows which input it came from, by the input's first atom.
+    dir.write(c.exchanged ? "in/b.pdb" : "in/a.pdb", readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
+    dir.write(c.exchanged ? "in/a.pdb" : "in/b.pdb", readFile(VARN_TEST_DATA "/1orc.pdb"));
+    for (auto const& [link, destination] : c.row.links)
+        std::filesystem::create_symlink(name(destination), out + name(link));
+    std::vector<std::string> items = c.row.flags;
+    items.insert(items.end(), {"-e", VARN_SOURCE_DIR "/data/maps/" + std::string(c.travo ? "travo/" : "varn/"), in,
+                               out, c.threads});
+    Outcome const run = c.travo ? runTravo(items) : runVarn(items);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "Error writing protein file " + out + name(c.row.refused) + ": The " + c.row.kind +
+                           " would replace another output of the run, " + out + name(c.row.owner) + "\n");
+    std::set<std::string> expected;
+    for (auto const& [link, destination] : c.row.links) {
+        EXPECT_TRUE(std::filesystem::is_symlink(out + name(link))) << link;
+        expected.insert(name(link));
+    }
+    for (std::string output : c.row.written) {
+        output = name(output);
+        expected.insert(output);
+        std::string const text = readFile(out + output);
+        if (output.compare(output.size() - 4, 4, ".pdb") == 0) {
+            // The file that both could land on holds the result of the one that was written.
+            std::string const from = in + (output[0] == 'x' ? name(c.row.owner) : output).substr(0, 1) + ".pdb";
+            std::string const structure = readFile(from);
+            EXPECT_NE(text.find(structure.substr(structure.find("ATOM  "), 80)), std::string::npos)
+                << output << " does not hold the result of " << from;
+            EXPECT_NE(text.find("HELIX "), std::string::npos) << output << " is no result";
+        } else {
+            EXPECT_NE(text.find(output.substr(0, 1) + ".pdb"), std::string::npos) << output << " loads another file";
+        }
+    }
+    // Nothing else: a refused structure takes its scripts with it, and no temporary file stays.
+    std::set<std::string> entries;
+    for (auto const& entry : std::filesystem::directory_iterator(out))
+        if (entry.path().filename() != "alpha-sheets.txt") entries.insert(entry.path().filename());
+    EXPECT_EQ(entries, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, SharedTarget, testing::ValuesIn(sharedTargetRuns()), [](auto const& info) {
+    SharedTargetRun const& c = info.param;
+    return std::string(c.travo ? "Travo" : "") + c.row.name + (c.exchanged ? "Exchanged" : "") + "Threads" +
+           c.threads;
+});
+
+namespace {
+
 // Holds the reading end of a named pipe open and drains it, so that a program that opens the pipe to write goes on
 // instead of waiting for a reader; what it writes is kept.
 class PipeDrain {

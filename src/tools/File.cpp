@@ -25,6 +25,24 @@ std::string withTrailingSlash(std::string path) {
     return path;
 }
 
+// Takes the path one link further, as the system reads it; false where the path is no link.
+bool followLink(std::string& path) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return false;
+    std::string destination(PATH_MAX, '\0');
+    ssize_t const length = readlink(path.c_str(), &destination[0], destination.size());
+    if (length <= 0) return false;
+    destination.resize(static_cast<std::size_t>(length));
+    // A relative link is read from the link's own directory.
+    std::size_t const slash = path.rfind('/');
+    if (destination[0] != '/' && slash != std::string::npos) destination = path.substr(0, slash + 1) + destination;
+    path = destination;
+    return true;
+}
+
+// No further than the system follows links.
+constexpr int mostLinks = 40;
+
 } // namespace
 
 Kind kind(std::string const& path) {
@@ -48,19 +66,17 @@ std::string finalPath(std::string const& path) {
         return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
     }
     std::string final = path;
-    // A link to a file yet to be made: followed by hand, no further than the system would.
-    for (int links = 0; links <= 40; ++links) {
-        if (lstat(final.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return final;
-        std::string destination(PATH_MAX, '\0');
-        ssize_t const length = readlink(final.c_str(), &destination[0], destination.size());
-        if (length <= 0) return final;
-        destination.resize(static_cast<std::size_t>(length));
-        // A relative link is read from the link's own directory.
-        std::size_t const slash = final.rfind('/');
-        if (destination[0] != '/' && slash != std::string::npos) destination = final.substr(0, slash + 1) + destination;
-        final = destination;
-    }
+    // A link to a file yet to be made: followed by hand.
+    for (int links = 0; links <= mostLinks; ++links)
+        if (!followLink(final)) return final;
     return path;
+}
+
+int linkCount(std::string const& path) {
+    std::string final = path;
+    int links = 0;
+    while (links <= mostLinks && followLink(final)) ++links;
+    return links;
 }
 
 std::string canonicalName(std::string const& path) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "argument/Arguments.h"
 #include "protein/Protein.h"
@@ -29,6 +30,8 @@ class Writer {
 public:
     virtual ~Writer() = default;
     virtual void write(std::string const& path, Protein::Protein const& protein) const = 0;
+    // The files that write() writes for this path, the path itself first.
+    virtual std::vector<std::string> targets(std::string const& path) const { return {path}; }
 };
 
 class Scheme {

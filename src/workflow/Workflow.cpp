@@ -21,6 +21,7 @@
 #include "tools/AtomicFile.h"
 #include "tools/File.h"
 #include "tools/FileError.h"
+#include "tools/RunOutputs.h"
 
 namespace Workflow {
 
@@ -145,6 +146,16 @@ bool Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier con
     std::vector<std::string> inputs;
     for (std::string const& name : files) inputs.push_back(inputDirectory + name);
     Tools::AtomicFile::Irreplaceable::Run const run(inputs);
+    // Only regular files are read: opening a named pipe waits for a writer that may never come, and a directory
+    // reads as nothing. An entry whose status cannot be read is left to runFile, which reports it.
+    std::vector<Tools::File::Kind> kinds;
+    std::vector<std::vector<std::string>> outputs(total);
+    for (std::size_t i = 0; i < total; ++i) {
+        kinds.push_back(Tools::File::kind(inputs[i]));
+        if (kinds[i] == Tools::File::Kind::RegularFile) outputs[i] = writer.targets(outputDirectory + files[i]);
+    }
+    // Judged before any file is written, so that the order in which the threads write them decides nothing.
+    Tools::RunOutputs const shared(outputs);
     // No output of a directory run was named by the user: a named pipe among them is refused, never waited for.
     Tools::AtomicFile::RegularTargetsOnly const regularTargets;
     // A thread without a file to work on would only cost its start.
@@ -153,9 +164,7 @@ bool Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier con
 #pragma omp parallel for schedule(dynamic, 1) num_threads(static_cast<int>(threads)) reduction(&& : allDone)
     for (std::size_t i = 0; i < total; ++i) {
         std::string const& input = inputs[i];
-        // Only regular files are read: opening a named pipe waits for a writer that may never come, and a
-        // directory reads as nothing. An entry whose status cannot be read is left to runFile, which reports it.
-        Tools::File::Kind const kind = Tools::File::kind(input);
+        Tools::File::Kind const kind = kinds[i];
         bool done = false;
         if (kind == Tools::File::Kind::Directory)
             reportFailure("Error reading protein file ", input,
@@ -225,6 +234,8 @@ bool Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
         Tools::AtomicFile::Irreplaceable const input(inputPath);
         if (Tools::AtomicFile::Irreplaceable::Run::isOtherInput(outputPath))
             throw std::runtime_error("The output would replace another input file");
+        std::string const kept = Tools::RunOutputs::keptBy(outputPath);
+        if (!kept.empty()) throw std::runtime_error("The output would replace another output of the run, " + kept);
         writer.write(outputPath, *protein);
         written = true;
     } catch (Tools::FileErrors const& e) {

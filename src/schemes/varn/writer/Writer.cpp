@@ -10,6 +10,7 @@
 #include "tools/AtomicFile.h"
 #include "tools/File.h"
 #include "tools/FileError.h"
+#include "tools/RunOutputs.h"
 
 namespace Schemes::VARN::Writer {
 
@@ -32,6 +33,8 @@ std::string refusal(std::vector<std::string> const& targets, std::string const& 
     if (Tools::File::isSameFile(script, path)) return "The script would replace the output file";
     for (std::size_t other = 0; other + 1 < targets.size(); ++other)
         if (Tools::File::isSameFile(script, targets[other])) return "The script would replace the other script";
+    std::string const kept = Tools::RunOutputs::keptBy(script);
+    if (!kept.empty()) return "The script would replace another output of the run, " + kept;
     return "";
 }
 
@@ -60,6 +63,12 @@ void Writer::write(std::string const& path, Protein::Protein const& protein) con
         }
     }
     if (!failures.empty()) throw Tools::FileErrors(std::move(failures));
+}
+
+std::vector<std::string> Writer::targets(std::string const& path) const {
+    std::vector<std::string> files;
+    for (auto const& writer : writers) files.push_back(writer->target(path));
+    return files;
 }
 
 void Writer::usage() {

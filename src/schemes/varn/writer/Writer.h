@@ -21,8 +21,10 @@ public:
     // Runs every writer in order on the same path. A structure that cannot be written stops its scripts; each
     // script is written or fails on its own, and those that fail are thrown together as Tools::FileErrors once
     // the others are written. Before any file is replaced, a script that would land on the input, on the
-    // structure or on the other script, through a link or under its own name, is refused.
+    // structure, on the other script or on an output of another input of the run, through a link or under its own
+    // name, is refused.
     void write(std::string const& path, Protein::Protein const& protein) const override;
+    std::vector<std::string> targets(std::string const& path) const override;
 
     // This part's section of the help text, and the flags and options that it lists.
     static void usage();
