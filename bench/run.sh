@@ -4,14 +4,26 @@
 # with the length of one chain and with the number of helices in one chain, and thread scaling; then scores varn's
 # helices and strands against the DSSP reference when the directory has one.
 #
-# Usage: bench/run.sh [PDB_DIR]          (default: ../shared/pdb/ beside the repository)
+# Usage: bench/run.sh [PDB_DIR]          (default: ../shared/pdb/ beside the repository, when it is there)
 # Environment: RUNS (timed runs per command, default 5), JOBS (parallel processes and varn threads, default 8),
 #              RESULTS (directory for the raw results, default build/bench/), TMPDIR (where the structures are
 #              copied and written; /dev/shm takes the disk out of the measurement).
 set -euo pipefail
 
 REPO=$(cd "$(dirname "$0")/.." && pwd)
-CORPUS=$(cd "${1:-$REPO/../shared/pdb}" && pwd)
+if [ -n "${1:-}" ]; then
+  dir=$1
+elif [ -d "$REPO/../shared/pdb" ]; then
+  dir=$REPO/../shared/pdb
+else
+  echo "Usage: $0 PDB_DIR" >&2
+  echo "PDB_DIR is a directory of .pdb files to time varn on; the default, ../shared/pdb/ beside the repository," \
+    "is not there." >&2
+  exit 2
+fi
+[ -d "$dir" ] || { echo "$0: $dir: no such directory" >&2; exit 2; }
+CORPUS=$(cd "$dir" && pwd)
+compgen -G "$CORPUS/*.pdb" >/dev/null || { echo "$0: $dir: holds no .pdb files" >&2; exit 2; }
 RUNS=${RUNS:-5}
 JOBS=${JOBS:-8}
 RESULTS=${RESULTS:-$REPO/build/bench}
@@ -50,7 +62,7 @@ cd "$WORK"  # varn may leave report files in its working directory
   echo "date	$(date -u '+%Y-%m-%d %H:%M UTC')"
   echo "host	$(nproc) cores, $(free -g | awk '/^Mem:/{print $2}') GiB"
   echo "corpus	$CORPUS: $(ls "$WORK/in" | wc -l) files, $(du -sh "$WORK/in" | cut -f1)"
-  echo "commit	$(git -C "$REPO" log -1 --format='%h %s')"
+  echo "commit	$(git -C "$REPO" log -1 --format='%h %s' 2>/dev/null || echo unknown)"
   echo "maps	${MAPS:-none}"
   echo "versions	$(mkdssp --version 2>&1 | head -1); $(gemmi --version); $(hyperfine --version)"
   echo "load before	$(uptime)"
