@@ -329,19 +329,23 @@ namespace {
 struct SharedTargetCase {
     char const* name;
     std::vector<std::string> flags;
-    // Links made in the output directory before the run, to names of outputs of the run.
+    // Links made in the output directory before the run.
     std::vector<std::pair<std::string, std::string>> links;
-    // The output refused, the output of the other structure that it would replace, and the word for its kind.
-    std::string refused, owner, kind;
-    // The outputs written, each named after the structure that it holds or loads.
-    std::vector<std::string> written;
-    // The links lead no output onto another's name, so that the earlier in the run's order is written: exchanging
-    // the names of a and b exchanges only what they hold.
+    // Standard error in any order, "{x}" standing for the file x in the output directory.
+    std::vector<std::string> messages;
+    // The regular files in the output directory besides the report, each with the output whose text it holds.
+    std::vector<std::pair<std::string, std::string>> written;
+    // travo runs it too.
+    bool travo = false;
+    // The output directory is the input directory.
+    bool inPlace = false;
+    // The outputs meet on a file that none of them is named after, so that the one of the earlier input is
+    // written: exchanging a and b exchanges what they hold, not the names.
     bool byOrder = false;
 };
 
-// One run of a table row: the program, the thread count, and whether the names a and b are exchanged, so that the
-// refused output belongs once to the structure done first and once to the one done last.
+// One run of a row: the program, the thread count, and whether the names a and b are exchanged, so that each
+// output of a meeting belongs once to the structure done first and once to the one done last.
 struct SharedTargetRun {
     SharedTargetCase row;
     bool travo;
@@ -351,30 +355,106 @@ struct SharedTargetRun {
 
 void PrintTo(SharedTargetRun const& c, std::ostream* out) { *out << c.row.name; }
 
+// "a.x" and "b.x" exchanged; any other name as it is.
 std::string exchangeAB(std::string name) {
-    if (name[0] == 'a' || name[0] == 'b') name[0] = static_cast<char>('a' + 'b' - name[0]);
+    if (name.size() > 1 && name[1] == '.' && (name[0] == 'a' || name[0] == 'b'))
+        name[0] = static_cast<char>('a' + 'b' - name[0]);
     return name;
 }
 
+std::string const ontoOutput = ": The output would replace another output of the run, ";
+std::string const scriptOntoOutput = ": The script would replace another output of the run, ";
+
 std::vector<SharedTargetRun> sharedTargetRuns() {
-    std::string const script = "script", output = "output";
+    std::string const refused = "Error writing protein file ";
+    std::string const loop = ": Too many levels of symbolic links";
     std::vector<SharedTargetCase> const rows = {
-        {"ScriptOntoAnotherStructure", {"--write-pymol"}, {{"b.py", "a.pdb"}}, "b.py", "a.pdb", script,
-         {"a.pdb", "a.py", "b.pdb"}},
-        {"StructureOntoAnotherStructure", {}, {{"a.pdb", "b.pdb"}}, "a.pdb", "b.pdb", output, {"b.pdb"}},
-        {"StructureOntoAnotherScript", {"--write-chimera"}, {{"b.pdb", "a.cmd"}}, "b.pdb", "a.cmd", output,
-         {"a.pdb", "a.cmd"}},
-        {"TwoStructuresOntoOneFile", {}, {{"a.pdb", "x.pdb"}, {"b.pdb", "x.pdb"}}, "b.pdb", "a.pdb", output,
-         {"x.pdb"}, true},
-        {"StructureThroughTheLinkOfAnother", {}, {{"a.pdb", "b.pdb"}, {"b.pdb", "x.pdb"}}, "a.pdb", "b.pdb", output,
-         {"x.pdb"}},
+        {"ScriptOntoAnotherStructure",
+         {"--write-pymol"},
+         {{"b.py", "a.pdb"}},
+         {refused + "{b.py}" + scriptOntoOutput + "{a.pdb}"},
+         {{"a.pdb", "a.pdb"}, {"a.py", "a.py"}, {"b.pdb", "b.pdb"}, {"c.pdb", "c.pdb"}, {"c.py", "c.py"}}},
+        {"StructureOntoAnotherStructure",
+         {},
+         {{"a.pdb", "b.pdb"}},
+         {refused + "{a.pdb}" + ontoOutput + "{b.pdb}"},
+         {{"b.pdb", "b.pdb"}, {"c.pdb", "c.pdb"}},
+         true},
+        // A structure takes a file before any script.
+        {"StructureOntoAnotherScript",
+         {"--write-chimera"},
+         {{"b.pdb", "a.cmd"}},
+         {refused + "{a.cmd}" + scriptOntoOutput + "{b.pdb}"},
+         {{"a.pdb", "a.pdb"}, {"a.cmd", "b.pdb"}, {"b.cmd", "b.cmd"}, {"c.pdb", "c.pdb"}, {"c.cmd", "c.cmd"}}},
+        {"TwoStructuresOntoOneFile",
+         {},
+         {{"a.pdb", "x.pdb"}, {"b.pdb", "x.pdb"}},
+         {refused + "{b.pdb}" + ontoOutput + "{a.pdb}"},
+         {{"x.pdb", "a.pdb"}, {"c.pdb", "c.pdb"}},
+         true,
+         false,
+         true},
+        {"StructureThroughTheLinkOfAnother",
+         {},
+         {{"a.pdb", "b.pdb"}, {"b.pdb", "x.pdb"}},
+         {refused + "{a.pdb}" + ontoOutput + "{b.pdb}"},
+         {{"x.pdb", "b.pdb"}, {"c.pdb", "c.pdb"}},
+         true},
+        // Once one of them replaced its link, the other would land there.
+        {"LoopOfLinks",
+         {},
+         {{"a.pdb", "b.pdb"}, {"b.pdb", "a.pdb"}},
+         {refused + "{a.pdb}" + loop, refused + "{b.pdb}" + loop},
+         {{"c.pdb", "c.pdb"}},
+         true},
+        // A refused structure's script is not written, so it takes no file from another.
+        {"ScriptsOfARefusedStructureTakeNoFile",
+         {"--write-pymol"},
+         {{"a.pdb", "b.pdb"}, {"c.py", "a.py"}},
+         {refused + "{a.pdb}" + ontoOutput + "{b.pdb}"},
+         {{"b.pdb", "b.pdb"}, {"b.py", "b.py"}, {"c.pdb", "c.pdb"}, {"a.py", "c.py"}}},
+        // The scripts of one structure meet as its writer decides, and the other structure's is told which one
+        // took the file.
+        {"ScriptOntoTheOtherScriptOfAnother",
+         {"--write-pymol", "--write-chimera"},
+         {{"a.cmd", "a.py"}, {"b.cmd", "a.py"}},
+         {refused + "{a.py}: The script would replace the other script", refused + "{b.cmd}" + scriptOntoOutput + "{a.cmd}"},
+         {{"a.pdb", "a.pdb"},
+          {"a.py", "a.cmd"},
+          {"b.pdb", "b.pdb"},
+          {"b.py", "b.py"},
+          {"c.pdb", "c.pdb"},
+          {"c.cmd", "c.cmd"},
+          {"c.py", "c.py"}}},
+        // The file that b's script takes is new: it is no input, whether or not it got the inode of a replaced one.
+        {"InPlaceScriptOntoAnothersScript",
+         {"--write-pymol", "--write-chimera"},
+         {{"c.py", "b.cmd"}},
+         {refused + "{c.py}" + scriptOntoOutput + "{b.cmd}"},
+         {{"a.pdb", "a.pdb"},
+          {"a.cmd", "a.cmd"},
+          {"a.py", "a.py"},
+          {"b.pdb", "b.pdb"},
+          {"b.cmd", "b.cmd"},
+          {"b.py", "b.py"},
+          {"c.pdb", "c.pdb"},
+          {"c.cmd", "c.cmd"}},
+         false,
+         true},
+        // The report would spoil the output, or be lost in it.
+        {"ReportOntoAnOutput",
+         {},
+         {{"alpha-sheets.txt", "a.pdb"}},
+         {"Warning: the report {alpha-sheets.txt} was not written: The report would be appended to an output of the "
+          "run"},
+         {{"a.pdb", "a.pdb"}, {"b.pdb", "b.pdb"}, {"c.pdb", "c.pdb"}}},
     };
     std::vector<SharedTargetRun> runs;
     for (SharedTargetCase const& row : rows)
         for (bool const travo : {false, true})
             for (char const* threads : {"1", "8"})
                 for (bool const exchanged : {false, true})
-                    if (!travo || row.flags.empty()) runs.push_back({row, travo, threads, exchanged});
+                    if (!travo || row.travo) runs.push_back({row, travo, threads, exchanged});
     return runs;
 }
 
@@ -382,52 +462,70 @@ class SharedTarget : public testing::TestWithParam<SharedTargetRun> {};
 
 } // namespace
 
-// In a directory run no output lands on the file of another output of the run through a link, whether that one is
-// written before or after it: it is refused with a message naming both, its structure counts as failed, and the
-// other output is written complete. Of the outputs that land on one file, the one whose own name it is, or that
-// gets there through the fewest links, is written (among equals the earlier one).
+// In a directory run no output lands on the file of another input's output through a link, whether that one is
+// written before or after it: it is refused with a message naming both, its input counts as failed, and the other
+// output is written complete. Structures take their files first; of the outputs that land on one file, the one
+// whose own name it is, or that gets there through the fewest links, is written (among equals the earlier one).
 TEST_P(SharedTarget, OneOutputIsRefusedAndNoneLost) {
     SharedTargetRun const& c = GetParam();
     auto const name = [&](std::string const& of) { return c.exchanged && !c.row.byOrder ? exchangeAB(of) : of; };
     TempDir const dir;
-    std::string const in = dir.mkdir("in"), out = dir.mkdir("out");
-    // Every output shows which input it came from, by the input's first atom.
-    dir.write(c.exchanged ? "in/b.pdb" : "in/a.pdb", readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
-    dir.write(c.exchanged ? "in/a.pdb" : "in/b.pdb", readFile(VARN_TEST_DATA "/1orc.pdb"));
+    std::string const in = dir.mkdir("in"), out = c.row.inPlace ? in : dir.mkdir("out");
+    // Every structure output shows which input it came from by that input's first atom; c reports alternating
+    // open turns.
+    std::map<char, std::string> const inputs = {
+        {c.exchanged ? 'b' : 'a', readFile(VARN_TEST_DATA "/1a1h_A01.pdb")},
+        {c.exchanged ? 'a' : 'b', readFile(VARN_TEST_DATA "/1orc.pdb")},
+        {'c', readFile(VARN_TEST_DATA "/alpha_sheets_5ldh.pdb")}};
+    for (auto const& [letter, text] : inputs) dir.write("in/" + std::string(1, letter) + ".pdb", text);
     for (auto const& [link, destination] : c.row.links)
         std::filesystem::create_symlink(name(destination), out + name(link));
     std::vector<std::string> items = c.row.flags;
     items.insert(items.end(), {"-e", VARN_SOURCE_DIR "/data/maps/" + std::string(c.travo ? "travo/" : "varn/"), in,
                                out, c.threads});
     Outcome const run = c.travo ? runTravo(items) : runVarn(items);
-    EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.err, "Error writing protein file " + out + name(c.row.refused) + ": The " + c.row.kind +
-                           " would replace another output of the run, " + out + name(c.row.owner) + "\n");
-    std::set<std::string> expected;
+
+    std::vector<std::string> expected;
+    for (std::string message : c.row.messages) {
+        for (std::size_t open; (open = message.find('{')) != std::string::npos;) {
+            std::size_t const close = message.find('}', open);
+            message.replace(open, close - open + 1, out + name(message.substr(open + 1, close - open - 1)));
+        }
+        expected.push_back(message);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sortedLines(run.err), expected);
+    EXPECT_EQ(run.status, run.err.find("Error") == std::string::npos ? 0 : 3);
+
+    std::set<std::string> files;
     for (auto const& [link, destination] : c.row.links) {
         EXPECT_TRUE(std::filesystem::is_symlink(out + name(link))) << link;
-        expected.insert(name(link));
+        files.insert(name(link));
     }
-    for (std::string output : c.row.written) {
-        output = name(output);
-        expected.insert(output);
-        std::string const text = readFile(out + output);
-        if (output.compare(output.size() - 4, 4, ".pdb") == 0) {
-            // The file that both could land on holds the result of the one that was written.
-            std::string const from = in + (output[0] == 'x' ? name(c.row.owner) : output).substr(0, 1) + ".pdb";
-            std::string const structure = readFile(from);
-            EXPECT_NE(text.find(structure.substr(structure.find("ATOM  "), 80)), std::string::npos)
-                << output << " does not hold the result of " << from;
-            EXPECT_NE(text.find("HELIX "), std::string::npos) << output << " is no result";
+    for (auto const& [file, from] : c.row.written) {
+        files.insert(name(file));
+        std::string const text = readFile(out + name(file));
+        std::string const of = name(from);
+        std::string const structure = name(from.substr(0, 1) + ".pdb");
+        if (of.compare(of.size() - 4, 4, ".pdb") == 0) {
+            std::string const& input = inputs.at(of[0]);
+            EXPECT_NE(text.find(input.substr(input.find("ATOM  "), 80)), std::string::npos) << file << " is not " << of;
+            EXPECT_NE(text.find("\nTURN  "), std::string::npos) << file << " is no result";
+            EXPECT_EQ(text.find("Protein: "), std::string::npos) << file << " holds the report";
+        } else if (of.compare(of.size() - 3, 3, ".py") == 0) {
+            EXPECT_NE(text.find("cmd.load(os.path.join(os.path.dirname(globals().get(\"__script__\", \"\")), \"" +
+                                structure + "\")"),
+                      std::string::npos)
+                << file << " is not " << of;
         } else {
-            EXPECT_NE(text.find(output.substr(0, 1) + ".pdb"), std::string::npos) << output << " loads another file";
+            EXPECT_EQ(text.rfind("open " + structure + ";\n", 0), 0u) << file << " is not " << of;
         }
     }
     // Nothing else: a refused structure takes its scripts with it, and no temporary file stays.
     std::set<std::string> entries;
     for (auto const& entry : std::filesystem::directory_iterator(out))
-        if (entry.path().filename() != "alpha-sheets.txt") entries.insert(entry.path().filename());
-    EXPECT_EQ(entries, expected);
+        if (entry.path().filename() != "alpha-sheets.txt" || entry.is_symlink()) entries.insert(entry.path().filename());
+    EXPECT_EQ(entries, files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, SharedTarget, testing::ValuesIn(sharedTargetRuns()), [](auto const& info) {

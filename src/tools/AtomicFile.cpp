@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <unordered_set>
@@ -29,6 +30,8 @@ namespace {
 struct Temporaries {
     std::mutex lock;
     std::unordered_set<std::string> paths;
+    // Every file made since the current Run began, by device and inode, also once it is in place.
+    std::set<std::pair<dev_t, ino_t>> made;
 };
 
 Temporaries& temporaries() {
@@ -53,6 +56,8 @@ int openTemporary(std::string const& target, std::string& temporary) {
         temporary = prefix + std::to_string(counter++) + ".tmp";
         all.paths.insert(temporary);
         int const fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        struct stat status;
+        if (fd >= 0 && ::fstat(fd, &status) == 0) all.made.emplace(status.st_dev, status.st_ino);
         if (fd >= 0) return fd;
         int const error = errno;
         all.paths.erase(temporary);
@@ -277,6 +282,12 @@ bool AtomicFile::Irreplaceable::isMarked(std::string const& path) {
 AtomicFile::Irreplaceable::Run const* AtomicFile::Irreplaceable::Run::current = nullptr;
 
 AtomicFile::Irreplaceable::Run::Run(std::vector<std::string> const& paths) : previous(current) {
+    {
+        // A file made before may have left its inode to an input.
+        Temporaries& all = temporaries();
+        std::lock_guard<std::mutex> const hold(all.lock);
+        all.made.clear();
+    }
     for (std::string const& path : paths) {
         struct stat status;
         if (::stat(path.c_str(), &status) == 0) inputs.emplace(status.st_dev, status.st_ino);
@@ -289,8 +300,12 @@ AtomicFile::Irreplaceable::Run::~Run() { current = previous; }
 
 bool AtomicFile::Irreplaceable::Run::holds(std::string const& path) const {
     struct stat status;
-    return (::stat(path.c_str(), &status) == 0 && inputs.count({status.st_dev, status.st_ino}) != 0) ||
-           names.count(File::canonicalName(path)) != 0;
+    if (::stat(path.c_str(), &status) == 0 && inputs.count({status.st_dev, status.st_ino}) != 0) {
+        Temporaries& all = temporaries();
+        std::lock_guard<std::mutex> const hold(all.lock);
+        if (all.made.count({status.st_dev, status.st_ino}) == 0) return true;
+    }
+    return names.count(File::canonicalName(path)) != 0;
 }
 
 bool AtomicFile::Irreplaceable::Run::isInput(std::string const& path) { return current && current->holds(path); }

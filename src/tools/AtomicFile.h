@@ -69,9 +69,10 @@ public:
         static bool isMarked(std::string const& path);
 
         // Marks every input of a run, on all threads, while it lives: no file written for one input may land on
-        // another. An input is known by the file it was at the start (device and inode, which a hard link shares)
-        // and by its canonical name, which stays when the file is replaced by its result. Made before the threads
-        // start and only read while they run.
+        // another. An input is known by the file it was at the start (device and inode, which a hard link shares,
+        // but not a file that this process made: it may have got the inode of an input that was replaced) and by
+        // its canonical name, which stays when the file is replaced by its result. Made before the threads start
+        // and only read while they run.
         class Run {
         public:
             explicit Run(std::vector<std::string> const& paths);

@@ -74,9 +74,9 @@ std::string finalPath(std::string const& path) {
 
 int linkCount(std::string const& path) {
     std::string final = path;
-    int links = 0;
-    while (links <= mostLinks && followLink(final)) ++links;
-    return links;
+    for (int links = 0; links <= mostLinks; ++links)
+        if (!followLink(final)) return links;
+    return -1;
 }
 
 std::string canonicalName(std::string const& path) {

@@ -16,8 +16,8 @@ bool isRegularFile(std::string const& path);
 // The path that a file written at path lands on: symbolic links followed, also to a file that does not exist yet
 // (a loop of links, or a link that names no path, gives the path itself).
 std::string finalPath(std::string const& path);
-// How many symbolic links a file written at path goes through to land (0 for a path that is no link), as far as
-// the system follows them.
+// How many symbolic links a file written at path goes through to land (0 for a path that is no link); -1 where they
+// go round in a loop, or on further than the system follows them.
 int linkCount(std::string const& path);
 // The name that a file written at path lands on: its final path with the directory in canonical form, so that two
 // names of one file compare equal, also before the file exists and after it has been replaced by another.

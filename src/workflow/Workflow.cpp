@@ -155,7 +155,7 @@ bool Workflow::runDirectory(Scheme::Parser const& parser, Scheme::Classifier con
         if (kinds[i] == Tools::File::Kind::RegularFile) outputs[i] = writer.targets(outputDirectory + files[i]);
     }
     // Judged before any file is written, so that the order in which the threads write them decides nothing.
-    Tools::RunOutputs const shared(outputs);
+    Tools::RunOutputs const shared(inputs, outputs);
     // No output of a directory run was named by the user: a named pipe among them is refused, never waited for.
     Tools::AtomicFile::RegularTargetsOnly const regularTargets;
     // A thread without a file to work on would only cost its start.
@@ -234,8 +234,8 @@ bool Workflow::runFile(Scheme::Parser const& parser, Scheme::Classifier const& c
         Tools::AtomicFile::Irreplaceable const input(inputPath);
         if (Tools::AtomicFile::Irreplaceable::Run::isOtherInput(outputPath))
             throw std::runtime_error("The output would replace another input file");
-        std::string const kept = Tools::RunOutputs::keptBy(outputPath);
-        if (!kept.empty()) throw std::runtime_error("The output would replace another output of the run, " + kept);
+        std::string const shared = Tools::RunOutputs::refusal(outputPath, "output");
+        if (!shared.empty()) throw std::runtime_error(shared);
         writer.write(outputPath, *protein);
         written = true;
     } catch (Tools::FileErrors const& e) {

@@ -33,9 +33,7 @@ std::string refusal(std::vector<std::string> const& targets, std::string const& 
     if (Tools::File::isSameFile(script, path)) return "The script would replace the output file";
     for (std::size_t other = 0; other + 1 < targets.size(); ++other)
         if (Tools::File::isSameFile(script, targets[other])) return "The script would replace the other script";
-    std::string const kept = Tools::RunOutputs::keptBy(script);
-    if (!kept.empty()) return "The script would replace another output of the run, " + kept;
-    return "";
+    return Tools::RunOutputs::refusal(script, "script");
 }
 
 } // namespace

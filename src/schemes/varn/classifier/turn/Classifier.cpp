@@ -14,6 +14,7 @@
 #include "schemes/varn/classifier/turn/Classes.h"
 #include "tools/AtomicFile.h"
 #include "tools/File.h"
+#include "tools/RunOutputs.h"
 
 namespace Schemes::VARN::Classifier::Turn {
 
@@ -46,12 +47,14 @@ void reportRun(std::ostringstream& report, Protein::Chain const& chain, std::siz
     report << '\n';
 }
 
-// Appends the text to the report, but never to an input of the run, whose text would change, nor to anything but a
-// regular file: a named pipe would hold the run until a reader comes. The file is opened without waiting and looked
+// Appends the text to the report, but never to an input of the run, whose text would change, nor to a file that an
+// output of the run lands on, which it would spoil or be lost in, nor to anything but a regular file: a named pipe
+// would hold the run until a reader comes. The file is opened without waiting and looked
 // at again once open, as the path may have changed in between. Returns why the report was not written; a file
 // that cannot be opened is skipped without a word.
 std::string appendReport(std::string const& path, std::string const& text) {
     if (Tools::AtomicFile::Irreplaceable::Run::isInput(path)) return "The report would be appended to an input file";
+    if (Tools::RunOutputs::isOutput(path)) return "The report would be appended to an output of the run";
     std::string const notRegular = "Not a regular file";
     if (Tools::File::kind(path) == Tools::File::Kind::Other) return notRegular;
     int const fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);

@@ -11,8 +11,8 @@ namespace Schemes::VARN::Classifier::Turn {
 
 // The main scheme's turn stage: adds every turn, documents the extra TURN columns in REMARK 750, and appends
 // each chain's runs of alternating open turns to the report file "alpha-sheets.txt". A report that would land on an
-// input of the run (Tools::AtomicFile::Irreplaceable::Run) or on anything but a regular file is not written, and
-// a warning says so once for the stage.
+// input of the run (Tools::AtomicFile::Irreplaceable::Run), on an output of a directory run (Tools::RunOutputs) or
+// on anything but a regular file is not written, and a warning says so once for the stage.
 class Classifier : public Schemes::TRAVO::Classifier::Turn::Classifier {
 public:
     static char const* const reportFileName;
