@@ -321,6 +321,22 @@ TEST_P(EveryOrder, ReportLandsOnNoInput) {
     EXPECT_NE(readFile(dir.file("out.pdb")).find("TURN  "), std::string::npos);
 }
 
+// The report that a directory run makes is no input, although it may get the inode of an input that was replaced
+// before (a0.pdb to a3.pdb, done first on one thread): every structure's runs are appended to it.
+TEST_P(EveryOrder, ReportOfAnInPlaceRunTakesEveryStructure) {
+    TempDir const dir;
+    std::string const in = dir.mkdir("in");
+    for (auto name : {"a0.pdb", "a1.pdb", "a2.pdb", "a3.pdb"})
+        dir.write("in/" + std::string(name), readFile(VARN_TEST_DATA "/1a1h_A01.pdb"));
+    for (auto name : {"b.pdb", "c.pdb"}) dir.write("in/" + std::string(name), readFile(VARN_TEST_DATA "/alpha_sheets_5ldh.pdb"));
+    Outcome const run = runVarn({"-e", VARN_SOURCE_DIR "/data/maps/varn/", in, GetParam()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::string const report = readFile(in + "alpha-sheets.txt");
+    EXPECT_NE(report.find("Protein: b\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Protein: c\n"), std::string::npos) << report;
+}
+
 INSTANTIATE_TEST_SUITE_P(Program, EveryOrder, testing::Values("1", "4"),
                          [](auto const& info) { return std::string("Threads") + info.param; });
 
@@ -413,6 +429,25 @@ std::vector<SharedTargetRun> sharedTargetRuns() {
          {{"a.pdb", "b.pdb"}, {"c.py", "a.py"}},
          {refused + "{a.pdb}" + ontoOutput + "{b.pdb}"},
          {{"b.pdb", "b.pdb"}, {"b.py", "b.py"}, {"c.pdb", "c.pdb"}, {"a.py", "c.py"}}},
+        // Both scripts are told that another input's output takes their file.
+        {"ScriptsOntoAnotherStructure",
+         {"--write-pymol", "--write-chimera"},
+         {{"a.py", "b.pdb"}, {"a.cmd", "b.pdb"}},
+         {refused + "{a.py}" + scriptOntoOutput + "{b.pdb}", refused + "{a.cmd}" + scriptOntoOutput + "{b.pdb}"},
+         {{"a.pdb", "a.pdb"},
+          {"b.pdb", "b.pdb"},
+          {"b.cmd", "b.cmd"},
+          {"b.py", "b.py"},
+          {"c.pdb", "c.pdb"},
+          {"c.cmd", "c.cmd"},
+          {"c.py", "c.py"}}},
+        // What cannot be written takes no file from another.
+        {"LinksIntoADirectoryThatIsNotThere",
+         {},
+         {{"a.pdb", "none/x.pdb"}, {"b.pdb", "none/x.pdb"}},
+         {refused + "{a.pdb}: No such file or directory", refused + "{b.pdb}: No such file or directory"},
+         {{"c.pdb", "c.pdb"}},
+         true},
         // The scripts of one structure meet as its writer decides, and the other structure's is told which one
         // took the file.
         {"ScriptOntoTheOtherScriptOfAnother",

@@ -56,9 +56,11 @@ int openTemporary(std::string const& target, std::string& temporary) {
         temporary = prefix + std::to_string(counter++) + ".tmp";
         all.paths.insert(temporary);
         int const fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        struct stat status;
-        if (fd >= 0 && ::fstat(fd, &status) == 0) all.made.emplace(status.st_dev, status.st_ino);
-        if (fd >= 0) return fd;
+        if (fd >= 0) {
+            struct stat status;
+            if (::fstat(fd, &status) == 0) all.made.emplace(status.st_dev, status.st_ino);
+            return fd;
+        }
         int const error = errno;
         all.paths.erase(temporary);
         // A name left over by an earlier process with the same id is skipped.
@@ -306,6 +308,14 @@ bool AtomicFile::Irreplaceable::Run::holds(std::string const& path) const {
         if (all.made.count({status.st_dev, status.st_ino}) == 0) return true;
     }
     return names.count(File::canonicalName(path)) != 0;
+}
+
+void AtomicFile::Irreplaceable::Run::made(int fd) {
+    struct stat status;
+    if (::fstat(fd, &status) != 0) return;
+    Temporaries& all = temporaries();
+    std::lock_guard<std::mutex> const hold(all.lock);
+    all.made.emplace(status.st_dev, status.st_ino);
 }
 
 bool AtomicFile::Irreplaceable::Run::isInput(std::string const& path) { return current && current->holds(path); }

@@ -84,6 +84,9 @@ public:
             static bool isInput(std::string const& path);
             // Whether the path names an input of the run other than the file marked on this thread.
             static bool isOtherInput(std::string const& path);
+            // Tells that the file open at fd was made by this process while the run lives, as an AtomicFile's
+            // is: it may have got the inode of an input that was replaced, and is no input.
+            static void made(int fd);
 
         private:
             bool holds(std::string const& path) const;

@@ -55,11 +55,13 @@ RunOutputs::RunOutputs(std::vector<std::string> const& inputs,
         refused[*output.name] = {other};
         if (output.place == 0) written[output.input] = false;
     };
-    // Refused when they are written: onto a directory or a named pipe, or onto an input, but for a structure onto
-    // its own.
+    // Refused when they are written: onto a directory or a named pipe, into a directory that is not there, or onto
+    // an input, but for a structure onto its own.
     auto const refusedThen = [&](Output const& output) {
         File::Kind const kind = File::kind(*output.name);
+        std::string const directory = output.landing.substr(0, output.landing.rfind('/') + 1);
         return kind == File::Kind::Directory || kind == File::Kind::Other ||
+               (!directory.empty() && !File::isDirectory(directory)) ||
                (AtomicFile::Irreplaceable::Run::isInput(*output.name) &&
                 (output.place != 0 || !File::isSameFile(*output.name, inputs[output.input])));
     };

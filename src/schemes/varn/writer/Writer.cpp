@@ -30,10 +30,13 @@ std::string refusal(std::vector<std::string> const& targets, std::string const& 
     if (Tools::AtomicFile::Irreplaceable::isMarked(script)) return "The script would replace the input file";
     if (Tools::AtomicFile::Irreplaceable::Run::isOtherInput(script))
         return "The script would replace another input file";
+    // Another input's output taking the file says more than this input's own outputs meeting there.
+    std::string const shared = Tools::RunOutputs::refusal(script, "script");
+    if (!shared.empty()) return shared;
     if (Tools::File::isSameFile(script, path)) return "The script would replace the output file";
     for (std::size_t other = 0; other + 1 < targets.size(); ++other)
         if (Tools::File::isSameFile(script, targets[other])) return "The script would replace the other script";
-    return Tools::RunOutputs::refusal(script, "script");
+    return "";
 }
 
 } // namespace

@@ -56,9 +56,11 @@ std::string appendReport(std::string const& path, std::string const& text) {
     if (Tools::AtomicFile::Irreplaceable::Run::isInput(path)) return "The report would be appended to an input file";
     if (Tools::RunOutputs::isOutput(path)) return "The report would be appended to an output of the run";
     std::string const notRegular = "Not a regular file";
-    if (Tools::File::kind(path) == Tools::File::Kind::Other) return notRegular;
+    Tools::File::Kind const kind = Tools::File::kind(path);
+    if (kind == Tools::File::Kind::Other) return notRegular;
     int const fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return "";
+    if (kind == Tools::File::Kind::Unreadable) Tools::AtomicFile::Irreplaceable::Run::made(fd);
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
