@@ -40,6 +40,12 @@ Temporaries& temporaries() {
     return *all;
 }
 
+// The caller holds the lock.
+void rememberMade(Temporaries& all, int fd) {
+    struct stat status;
+    if (::fstat(fd, &status) == 0) all.made.emplace(status.st_dev, status.st_ino);
+}
+
 thread_local std::vector<std::string> warnings;
 
 // Opens a new file next to target, named after it, with the permissions a new file would get (umask applies).
@@ -57,8 +63,7 @@ int openTemporary(std::string const& target, std::string& temporary) {
         all.paths.insert(temporary);
         int const fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            struct stat status;
-            if (::fstat(fd, &status) == 0) all.made.emplace(status.st_dev, status.st_ino);
+            rememberMade(all, fd);
             return fd;
         }
         int const error = errno;
@@ -311,11 +316,9 @@ bool AtomicFile::Irreplaceable::Run::holds(std::string const& path) const {
 }
 
 void AtomicFile::Irreplaceable::Run::made(int fd) {
-    struct stat status;
-    if (::fstat(fd, &status) != 0) return;
     Temporaries& all = temporaries();
     std::lock_guard<std::mutex> const hold(all.lock);
-    all.made.emplace(status.st_dev, status.st_ino);
+    rememberMade(all, fd);
 }
 
 bool AtomicFile::Irreplaceable::Run::isInput(std::string const& path) { return current && current->holds(path); }

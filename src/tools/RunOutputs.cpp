@@ -51,9 +51,12 @@ RunOutputs::RunOutputs(std::vector<std::string> const& inputs,
         }
     // A structure that is not written takes its scripts with it.
     std::vector<bool> written(outputsOfInputs.size(), true);
-    auto const refuse = [&](Output const& output, std::string const& other) {
-        refused[*output.name] = {other};
+    auto const notWritten = [&](Output const& output) {
         if (output.place == 0) written[output.input] = false;
+    };
+    auto const refuse = [&](Output const& output, std::string const& other) {
+        refused[*output.name] = other;
+        notWritten(output);
     };
     // Refused when they are written: onto a directory or a named pipe, into a directory that is not there, or onto
     // an input, but for a structure onto its own.
@@ -76,7 +79,7 @@ RunOutputs::RunOutputs(std::vector<std::string> const& inputs,
             }
             landings.insert(output.landing);
             if (refusedThen(output)) {
-                if (!scripts) written[output.input] = false;
+                notWritten(output);
                 continue;
             }
             auto const structure = structures.find(output.landing);
@@ -99,8 +102,8 @@ std::string RunOutputs::refusal(std::string const& path, std::string const& kind
     if (!current) return "";
     auto const found = current->refused.find(path);
     if (found == current->refused.end()) return "";
-    if (found->second.other.empty()) return std::strerror(ELOOP);
-    return "The " + kind + " would replace another output of the run, " + found->second.other;
+    if (found->second.empty()) return std::strerror(ELOOP);
+    return "The " + kind + " would replace another output of the run, " + found->second;
 }
 
 bool RunOutputs::isOutput(std::string const& path) {

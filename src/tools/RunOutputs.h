@@ -32,12 +32,8 @@ public:
     static bool isOutput(std::string const& path);
 
 private:
-    struct Refusal {
-        // The output that takes the file; none for a loop of links.
-        std::string other;
-    };
-
-    std::map<std::string, Refusal> refused;
+    // Each refused output, with the output that takes its file ("" for a loop of links).
+    std::map<std::string, std::string> refused;
     std::set<std::string> landings;
     RunOutputs const* previous;
     static RunOutputs const* current;

@@ -23,18 +23,18 @@ Writer::Writer(Argument::Arguments const& arguments) {
 
 namespace {
 
-// Why a script written at the last of the targets must not be written for the output path, or nothing; the targets
-// before it are the other scripts'.
-std::string refusal(std::vector<std::string> const& targets, std::string const& path) {
-    std::string const& script = targets.back();
+// Why the script at targets[index] must not be written, or nothing; the targets before it are the structure's
+// and the other scripts'.
+std::string refusal(std::vector<std::string> const& targets, std::size_t index) {
+    std::string const& script = targets[index];
     if (Tools::AtomicFile::Irreplaceable::isMarked(script)) return "The script would replace the input file";
     if (Tools::AtomicFile::Irreplaceable::Run::isOtherInput(script))
         return "The script would replace another input file";
     // Another input's output taking the file says more than this input's own outputs meeting there.
     std::string const shared = Tools::RunOutputs::refusal(script, "script");
     if (!shared.empty()) return shared;
-    if (Tools::File::isSameFile(script, path)) return "The script would replace the output file";
-    for (std::size_t other = 0; other + 1 < targets.size(); ++other)
+    if (Tools::File::isSameFile(script, targets.front())) return "The script would replace the output file";
+    for (std::size_t other = 1; other < index; ++other)
         if (Tools::File::isSameFile(script, targets[other])) return "The script would replace the other script";
     return "";
 }
@@ -43,18 +43,15 @@ std::string refusal(std::vector<std::string> const& targets, std::string const& 
 
 void Writer::write(std::string const& path, Protein::Protein const& protein) const {
     // Judged while every file is as it was: the structure may replace the input, and then takes its inode.
-    std::vector<std::string> scripts;
-    std::vector<std::string> refusals;
-    for (std::size_t index = 1; index < writers.size(); ++index) {
-        scripts.push_back(writers[index]->target(path));
-        refusals.push_back(refusal(scripts, path));
-    }
+    std::vector<std::string> const files = targets(path);
+    std::vector<std::string> refusals(files.size());
+    for (std::size_t index = 1; index < files.size(); ++index) refusals[index] = refusal(files, index);
     writers.front()->write(path, protein);
     std::vector<Tools::FileError> failures;
     for (std::size_t index = 1; index < writers.size(); ++index) {
-        std::string const& script = scripts[index - 1];
-        if (!refusals[index - 1].empty()) {
-            failures.emplace_back(script, refusals[index - 1]);
+        std::string const& script = files[index];
+        if (!refusals[index].empty()) {
+            failures.emplace_back(script, refusals[index]);
             continue;
         }
         try {
